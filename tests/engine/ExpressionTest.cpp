@@ -65,6 +65,13 @@ TEST_F(ExpressionTest, ReadsThroughTypesReferencesAndLists) {
   EXPECT_EQ(x.Read("DogBehaviour.position"), Json::array({0, 0, 0}));
 }
 
+TEST_F(ExpressionTest, StaticFieldsReadWithNoInstance) {
+  for (SceneObject* r : std::vector<SceneObject*>(S().Roots())) Destroy(*r);
+  DogBehaviour::ASKfoodDogName = "Rex";
+  EXPECT_EQ(x.Read("DogBehaviour.ASKfoodDogName"), "Rex");
+  DogBehaviour::ASKfoodDogName = "none";
+}
+
 TEST_F(ExpressionTest, SetsAndCalls) {
   x.Write("DogBehaviour[1].HungerTime", 10);
   x.Write("GameManager.SelectedDog", "/Dogs/Rex");
