@@ -51,6 +51,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (options_.registerTypes) options_.registerTypes(registry_);
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
+  SceneManager::SetBeforeSwitch([this] {
+    for (auto& s : systems_) s->SceneUnloading();
+  });
 }
 
 Engine::~Engine() {
@@ -88,10 +91,7 @@ void Engine::Frame(float realSeconds) {
   ++Time::frameCount;
 
   // Loads due now, then input and interface events.
-  int loadsBefore = SceneManager::SceneLoads();
   SceneManager::Tick();
-  if (SceneManager::SceneLoads() != loadsBefore)
-    for (auto& s : systems_) s->SceneUnloading();
   MainThread::RunQueued();
   for (auto& s : systems_) s->UiEvents();
 

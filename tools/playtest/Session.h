@@ -49,6 +49,7 @@ class Session {
   std::vector<std::unique_ptr<Probe>> probes_;
   std::unique_ptr<Expressions> expressions_;
   bool fingerDown_ = false;
+  bool suspended_ = false;  // a suspended app runs no frames
   Vec2 finger_{0, 0};
 };
 
