@@ -115,7 +115,10 @@ void Session::Start() {
   e.seed = options_.seed;
   e.width = options_.width;
   e.height = options_.height;
-  e.registerTypes = RegisterGameTypes;
+  e.registerTypes = [extra = options_.extraTypes](TypeRegistry& registry) {
+    RegisterGameTypes(registry);
+    if (extra) extra(registry);
+  };
   engine_ = std::make_unique<Engine>(e);
   probes_.clear();
   for (auto& make : ProbeFactories()) probes_.push_back(make());

@@ -19,6 +19,8 @@ struct SessionOptions {
   int width = 1280;
   int height = 720;
   std::string scene = "game";
+  // Types beyond the game's (the tool's own tests).
+  std::function<void(TypeRegistry&)> extraTypes;
 };
 
 // The answer to one command.
