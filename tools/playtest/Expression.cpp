@@ -39,8 +39,7 @@ std::vector<Segment> Split(const std::string& text) {
 }
 
 Json Position(SceneObject& o) {
-  Vec3 p = o.transform.Position();
-  return Json::array({p.x, p.y, p.z});
+  return Traits<Vec3>::ToJson(o.transform.Position());
 }
 
 Place OfReferable(Referable* r) {
@@ -153,7 +152,7 @@ Place Expressions::Resolve(const std::string& expression) const {
   Place at;
   const Segment& head = parts[0];
   if (head.name == "Time" && parts.size() == 2 && parts[1].name == "scale") {
-    Place p = Computed(Time::scale);
+    Place p = Computed(FloatToJson(Time::scale));
     p.isTimeScale = true;
     return p;
   }
