@@ -38,9 +38,7 @@ std::vector<Segment> Split(const std::string& text) {
   return out;
 }
 
-Json Position(SceneObject& o) {
-  return Traits<Vec3>::ToJson(o.transform.Position());
-}
+Json Position(SceneObject& o) { return Traits<Vec3>::ToJson(o.transform.Position()); }
 
 Place OfReferable(Referable* r) {
   Place p;
