@@ -302,6 +302,12 @@ TEST_F(ContentTest, TemplatesAreFoundByNameNeverByPath) {
   SceneObject& dog = Instantiate(*Resources::Load("Dogs/Pug"));
   EXPECT_EQ(dog.Get<Holder>()->count, 9);
   EXPECT_TRUE(dog.Shown());
+  SceneObject& placed =
+      Instantiate(*Resources::Load("Dogs/Pug"), {1, 2, 3}, QuatFromEuler({0, 90, 0}));
+  EXPECT_EQ(placed.transform.Position(), Vec3(1, 2, 3));
+  SceneObject& copy = Instantiate(placed, {4, 0, 0}, Quat(1, 0, 0, 0), &dog);
+  EXPECT_NEAR(copy.transform.Position().x, 4, 1e-4);
+  EXPECT_EQ(copy.Parent(), &dog);
 }
 
 }  // namespace

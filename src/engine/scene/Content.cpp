@@ -499,7 +499,8 @@ std::vector<ObjectSpec> ParseObjects(const std::string& text, const std::string&
 }
 
 std::vector<SceneObject*> BuildObjects(Scene& scene, const std::vector<ObjectSpec>& specs,
-                                       SceneObject* parent) {
+                                       SceneObject* parent, const Vec3* position,
+                                       const Quat* rotation) {
   std::vector<SceneObject*> roots;
   BuildDecoder decoder;
   try {
@@ -508,6 +509,10 @@ std::vector<SceneObject*> BuildObjects(Scene& scene, const std::vector<ObjectSpe
   } catch (...) {
     for (SceneObject* r : roots) scene.Destroy(*r);
     throw;
+  }
+  for (SceneObject* r : roots) {
+    if (position) r->transform.SetPosition(*position);
+    if (rotation) r->transform.SetRotation(*rotation);
   }
   scene.FinishBuild(roots);
   return roots;
@@ -529,6 +534,11 @@ std::vector<std::shared_ptr<const Template>> Resources::LoadAll(std::string_view
 
 SceneObject& Instantiate(const Template& source, SceneObject* parent) {
   return *BuildObjects(Scene::Current(), {source}, parent).front();
+}
+
+SceneObject& Instantiate(const Template& source, Vec3 position, Quat rotation,
+                         SceneObject* parent) {
+  return *BuildObjects(Scene::Current(), {source}, parent, &position, &rotation).front();
 }
 
 }  // namespace kw

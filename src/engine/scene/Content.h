@@ -85,7 +85,8 @@ class Content {
 // Makes objects from specs under `parent` (null: roots) and shows them, hooks in execution
 // order. References resolve among the new objects first, then the scene. Throws LoadError.
 std::vector<SceneObject*> BuildObjects(Scene& scene, const std::vector<ObjectSpec>& specs,
-                                       SceneObject* parent);
+                                       SceneObject* parent, const Vec3* position = nullptr,
+                                       const Quat* rotation = nullptr);
 
 // Parses YAML text into object specs (templates not yet folded in); `file` names it in errors.
 std::vector<ObjectSpec> ParseObjects(const std::string& text, const std::string& file);
@@ -103,5 +104,8 @@ class Resources {
 
 // Makes a template's objects; its hooks run inside the call.
 SceneObject& Instantiate(const Template& source, SceneObject* parent = nullptr);
+// The same, placed at a world position and rotation before its hooks run.
+SceneObject& Instantiate(const Template& source, Vec3 position, Quat rotation,
+                         SceneObject* parent = nullptr);
 
 }  // namespace kw
