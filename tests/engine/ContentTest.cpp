@@ -167,7 +167,12 @@ TEST_F(ContentTest, RuntimeListenersStayApartFromSceneBindings) {
   h->onClick.RemoveAllListeners();
   h->onClick.Invoke();
   EXPECT_EQ(heard, 1);
-  EXPECT_EQ(h->target->hits, 10);
+  SceneObject& listener = S().Create("Listener");
+  h->onClick.AddListener(listener, [&] { ++heard; });
+  Destroy(listener);
+  h->onClick.Invoke();
+  EXPECT_EQ(heard, 1);  // its owner is gone
+  EXPECT_EQ(h->target->hits, 15);
 }
 
 TEST_F(ContentTest, TemplatesWithOverridesAndIncludes) {

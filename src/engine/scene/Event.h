@@ -56,8 +56,9 @@ class EventOf {
     }
     auto listeners = listeners_;
     for (auto& l : listeners) {
+      if (l.owned && !Alive(l.owner)) continue;
       try {
-        l(args...);
+        l.call(args...);
       } catch (const std::exception& e) {
         ReportError("event listener", e.what());
       }
@@ -69,8 +70,13 @@ class EventOf {
   static void CallOne(const EventBinding& b, const V& value) {
     b.Call(&value, &OpsOf<std::decay_t<V>>());
   }
+  struct Listener {
+    Life owner;
+    bool owned;
+    std::function<void(A...)> call;
+  };
   std::vector<EventBinding> bindings_;
-  std::vector<std::function<void(A...)>> listeners_;
+  std::vector<Listener> listeners_;
 };
 
 using Event = EventOf<>;
