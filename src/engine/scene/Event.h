@@ -36,7 +36,12 @@ class EventOf {
 
   // Adds a run-time listener.
   void AddListener(std::function<void(A...)> listener) {
-    listeners_.push_back(std::move(listener));
+    listeners_.push_back({nullptr, false, std::move(listener)});
+  }
+  // Adds a listener that is skipped once `owner` (the component or object whose state it
+  // touches) is destroyed.
+  void AddListener(const Referable& owner, std::function<void(A...)> listener) {
+    listeners_.push_back({owner.GetLife(), true, std::move(listener)});
   }
   // Removes the run-time listeners; the scene's bindings stay.
   void RemoveAllListeners() { listeners_.clear(); }
