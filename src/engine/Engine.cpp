@@ -96,12 +96,16 @@ void Engine::Frame(float realSeconds) {
   for (auto& s : systems_) s->UiEvents();
 
   // Physics in fixed steps of game time; a long frame was clamped above, never caught up.
+  // Inside a step, deltaTime is the step's length, so per-step code reads it like any other.
   physicsAccumulator_ += Time::deltaTime;
+  float frameDelta = Time::deltaTime;
   while (physicsAccumulator_ >= Time::fixedDeltaTime) {
     physicsAccumulator_ -= Time::fixedDeltaTime;
+    Time::deltaTime = Time::fixedDeltaTime;
     scene_->RunFixedUpdate();
     for (auto& s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
   }
+  Time::deltaTime = frameDelta;
 
   scene_->RunStarts();
   scene_->RunUpdate();

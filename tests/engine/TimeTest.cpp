@@ -284,3 +284,37 @@ TEST(RandomTest, SameSeedSameSequenceAndRangesHold) {
 
 }  // namespace
 }  // namespace kw
+
+namespace kw {
+namespace {
+
+class Stepper : public Component {
+ public:
+  int steps = 0;
+  float seen = 0;
+  void FixedUpdate() override {
+    ++steps;
+    seen = Time::deltaTime;
+  }
+};
+
+class StepTest : public test::EngineTest {};
+
+TEST_F(StepTest, PhysicsStepsEveryFiftiethOfGameTimeAndLongFramesAreClamped) {
+  Stepper& s = S().Create("S").Add<Stepper>();
+  Frames(1);  // starts it
+  s.steps = 0;
+  Run(1);
+  EXPECT_NEAR(s.steps, 50, 1);
+  EXPECT_FLOAT_EQ(s.seen, Time::fixedDeltaTime);
+  s.steps = 0;
+  engine->Frame(5.0f);  // a stall: clamped, never caught up
+  EXPECT_LE(s.steps, 6);
+  s.steps = 0;
+  Time::scale = 0;
+  Run(1);
+  EXPECT_EQ(s.steps, 0);
+}
+
+}  // namespace
+}  // namespace kw
