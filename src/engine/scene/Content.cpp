@@ -518,6 +518,32 @@ std::vector<SceneObject*> BuildObjects(Scene& scene, const std::vector<ObjectSpe
   return roots;
 }
 
+TemplateRef::TemplateRef(std::string_view name) : name_(name) {
+  template_ = Content::FindTemplate(name);
+  if (!template_) {
+    throw LoadError("no template '" + std::string(name) + "'" +
+                    DidYouMean(name, Content::TemplateNames()));
+  }
+}
+
+const Template& TemplateRef::Get() const {
+  if (!template_) throw ContentError("used an empty template field");
+  return *template_;
+}
+
+void Traits<TemplateRef>::FromJson(TemplateRef& v, const Json& j, Decoder&) {
+  if (j.is_null()) {
+    v = TemplateRef();
+    return;
+  }
+  if (!j.is_string()) ThrowShape("a template name", j);
+  try {
+    v = TemplateRef(j.get<std::string>());
+  } catch (const LoadError& e) {
+    throw ContentError(e.what());
+  }
+}
+
 std::shared_ptr<const Template> Resources::Load(std::string_view name) {
   return Content::FindTemplate(name);
 }
