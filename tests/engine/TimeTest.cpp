@@ -66,6 +66,17 @@ class Timed : public Component {
     co_await NextFrame();
     throw std::runtime_error("routine failed");
   }
+  Routine StopsAllFromInside() {
+    ++steps;
+    StopAllRoutines();  // from a call inside a nested routine
+    co_await NextFrame();
+    ++steps;  // never reached
+  }
+  Routine AwaitsAStopper() {
+    std::string local = "frames own their locals";
+    co_await StopsAllFromInside();
+    steps += static_cast<int>(local.size());  // never reached
+  }
   Routine EndOfFrameWait() {
     co_await EndOfFrame();
     ++steps;
@@ -130,6 +141,14 @@ TEST_F(TimeTest, RoutineThatStopsItself) {
   Frames(5);
   EXPECT_EQ(timed->steps, 2);
   EXPECT_FALSE(Routines::IsRunning(timed->own));
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(TimeTest, NestedRoutineThatStopsEverythingFromInside) {
+  timed->StartRoutine(timed->AwaitsAStopper());
+  Frames(3);
+  EXPECT_EQ(timed->steps, 1);
+  EXPECT_EQ(Routines::Count(), 0);
   EXPECT_EQ(ErrorCount(), 0);
 }
 
