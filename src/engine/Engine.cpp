@@ -40,6 +40,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   gEngine = this;
   ResetServices();
   ResetLog();
+  SceneManager::SetBeforeSwitch([this] {
+    for (auto& s : systems_) s->SceneUnloading();
+  });
   DataFolder::Set(options_.dataFolder.empty() ? DataFolder::Default() : options_.dataFolder);
   SetLogFile((DataFolder::Get() / "log.txt").string());
   Random::Seed(options_.seed);
@@ -51,9 +54,6 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (options_.registerTypes) options_.registerTypes(registry_);
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
-  SceneManager::SetBeforeSwitch([this] {
-    for (auto& s : systems_) s->SceneUnloading();
-  });
 }
 
 Engine::~Engine() {
