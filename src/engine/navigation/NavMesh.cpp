@@ -162,17 +162,7 @@ bool NavMesh::Bake(const NavBakeInput& input, const NavBakeSettings& settings) {
   b.compact = rcAllocCompactHeightfield();
   if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *b.solid, *b.compact))
     return false;
-  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *b.compact)) return false;
-
-  // Volumes: obstacles cut holes; each gate gets an area of its own so its polygons stand apart.
-  std::vector<Impl::Gate> gates;
-  for (const NavVolume& v : input.volumes) {
-    unsigned char areaId = RC_NULL_AREA;
-    if (v.kind == NavVolumeKind::Gate) {
-      if (static_cast<int>(gates.size()) >= kMaxGates) continue;
-      areaId = static_cast<unsigned char>(kFirstGateArea + gates.size());
-      gates.push_back({std::clamp(v.area, 0, kNavAreaCount - 1), v.open, {}});
-    }
+  auto mark = [&](const NavVolume& v, unsigned char areaId) {
     float yaw = glm::radians(v.yaw);
     Vec3 right(std::cos(yaw), 0.0f, -std::sin(yaw)), forward(std::sin(yaw), 0.0f, std::cos(yaw));
     Vec3 rx = right * v.halfExtents.x, fz = forward * v.halfExtents.z;
@@ -180,6 +170,18 @@ bool NavMesh::Bake(const NavBakeInput& input, const NavBakeSettings& settings) {
                        v.center - rx + fz};
     rcMarkConvexPolyArea(&ctx, &corners[0].x, 4, v.center.y - v.halfExtents.y,
                          v.center.y + v.halfExtents.y, areaId, *b.compact);
+  };
+  // Obstacles cut their holes before the walker's radius is taken off every edge, so walkers
+  // keep clear of them as of walls.
+  for (const NavVolume& v : input.volumes)
+    if (v.kind == NavVolumeKind::Obstacle) mark(v, RC_NULL_AREA);
+  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *b.compact)) return false;
+  // Each gate gets an area of its own, so its polygons stand apart from the ground around it.
+  std::vector<Impl::Gate> gates;
+  for (const NavVolume& v : input.volumes) {
+    if (v.kind != NavVolumeKind::Gate || static_cast<int>(gates.size()) >= kMaxGates) continue;
+    mark(v, static_cast<unsigned char>(kFirstGateArea + gates.size()));
+    gates.push_back({std::clamp(v.area, 0, kNavAreaCount - 1), v.open, {}});
   }
 
   if (!rcBuildDistanceField(&ctx, *b.compact)) return false;
