@@ -59,7 +59,7 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
   Vec3 z = forward / length;
   Vec3 x = glm::cross(up, z);
   if (glm::length(x) < 1e-6f) x = glm::cross(Vec3(0.0f, 0.0f, -1.0f) * z.y, z);
-  if (glm::length(x) < 1e-6f) x = kRight;
+  if (glm::length(x) < 1e-6f) x = Vec3(1.0f, 0.0f, 0.0f);
   x = glm::normalize(x);
   Vec3 y = glm::cross(z, x);
   glm::mat3 basis(x, y, z);

@@ -36,7 +36,7 @@ float DampFraction(float damping, float dt);
 Vec3 DampInFrame(Vec3 from, Vec3 to, const Quat& frame, Vec3 damping, float dt);
 
 // The rotation that looks along `forward` (z) with `up` as near as it can to y.
-Quat LookRotation(Vec3 forward, Vec3 up = kUp);
+Quat LookRotation(Vec3 forward, Vec3 up = Vec3(0.0f, 1.0f, 0.0f));
 
 // A ring around a target of a free-look rig.
 struct CameraOrbit {

@@ -127,7 +127,7 @@ void ParticleSimulation::Write(ParticleBatch& batch, const ParticleSettings& s,
   float emitterScale = s.worldSpace ? 1.0f : glm::length(Vec3(emitter[0]));
   for (const Live& p : particles_) {
     float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-    Color tint = Lerp(Color(1, 1, 1, 1), s.colorAtEnd, life);
+    Vec4 tint = glm::mix(Vec4(1.0f), s.colorAtEnd, life);
     float fade = s.fadeIn > 0.0f ? std::min(1.0f, life / s.fadeIn) : 1.0f;
     Particle out;
     out.position = s.worldSpace ? p.position : Vec3(emitter * Vec4(p.position, 1.0f));

@@ -35,7 +35,7 @@ struct ParticleSettings {
   FloatRange speed{5.0f, 5.0f};     // metres per second at birth
   FloatRange size{1.0f, 1.0f};      // metres across at birth
   FloatRange rotation{0.0f, 0.0f};  // degrees at birth
-  Color color;                      // at birth
+  Vec4 color{1.0f};                 // at birth, straight alpha
   float rate = 10.0f;               // particles per second while playing
   std::vector<ParticleBurst> bursts;
   int maxParticles = 1000;
@@ -46,7 +46,7 @@ struct ParticleSettings {
   float radius = 0.0f;  // metres
   // Multipliers of size and colour over each particle's life, from birth to death.
   float sizeAtEnd = 1.0f;
-  Color colorAtEnd{1.0f, 1.0f, 1.0f, 1.0f};
+  Vec4 colorAtEnd{1.0f};
   float fadeIn = 0.0f;  // share of life over which a particle fades in from clear
   // World particles stay where they were born when the emitter moves; local ones move with it.
   bool worldSpace = true;
@@ -86,7 +86,7 @@ class ParticleSimulation {
     float lifetime = 1.0f;
     float size = 1.0f;
     float rotation = 0.0f;
-    Color color;
+    Vec4 color{1.0f};
   };
 
   float Uniform();

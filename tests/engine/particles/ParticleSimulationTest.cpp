@@ -82,8 +82,8 @@ TEST(ParticleSimulation, MotionSizeAndColourOverLife) {
   s.lifetime = {2.0f, 2.0f};
   s.size = {0.5f, 0.5f};
   s.sizeAtEnd = 3.0f;
-  s.color = Color(1, 0, 0, 1);
-  s.colorAtEnd = Color(1, 1, 1, 0);
+  s.color = Vec4(1, 0, 0, 1);
+  s.colorAtEnd = Vec4(1, 1, 1, 0);
   Mat4 emitter = glm::translate(Mat4(1.0f), Vec3(0, 5, 0));
   ParticleSimulation sim;
   sim.Emit(1, s, emitter);
