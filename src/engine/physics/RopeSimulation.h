@@ -16,9 +16,9 @@ struct RopeSettings {
   Vec3 gravity{0.0f, -9.81f, 0.0f};  // metres per second squared
 };
 
-class RopeSolver {
+class RopeSimulation {
  public:
-  explicit RopeSolver(const RopeSettings& settings = {});
+  explicit RopeSimulation(const RopeSettings& settings = {});
 
   // Lays the rope in a straight line between its ends, at rest.
   void Reset(const Vec3& start, const Vec3& end);

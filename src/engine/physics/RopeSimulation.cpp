@@ -1,5 +1,5 @@
 // Position Verlet with distance constraints for the rope, and the tube built around it.
-#include "engine/physics/RopeSolver.h"
+#include "engine/physics/RopeSimulation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,14 +14,14 @@ constexpr int kMaxSubSteps = 8;              // a long frame is clamped, never c
 
 }  // namespace
 
-RopeSolver::RopeSolver(const RopeSettings& settings) : settings_(settings) {
+RopeSimulation::RopeSimulation(const RopeSettings& settings) : settings_(settings) {
   settings_.points = std::max(settings_.points, 2);
   settings_.iterations = std::max(settings_.iterations, 1);
   settings_.damping = std::clamp(settings_.damping, 0.0f, 1.0f);
   Reset(Vec3(0.0f), Vec3(0.0f, -settings_.length, 0.0f));
 }
 
-void RopeSolver::Reset(const Vec3& start, const Vec3& end) {
+void RopeSimulation::Reset(const Vec3& start, const Vec3& end) {
   size_t n = static_cast<size_t>(settings_.points);
   points_.resize(n);
   for (size_t i = 0; i < n; ++i)
@@ -31,19 +31,21 @@ void RopeSolver::Reset(const Vec3& start, const Vec3& end) {
   lastStep_ = 0.0f;
 }
 
-void RopeSolver::SetEnds(const Vec3& start, const Vec3& end) {
+void RopeSimulation::SetEnds(const Vec3& start, const Vec3& end) {
   points_.front() = previous_.front() = start;
   points_.back() = previous_.back() = end;
 }
 
-void RopeSolver::SetDamping(float damping) { settings_.damping = std::clamp(damping, 0.0f, 1.0f); }
+void RopeSimulation::SetDamping(float damping) {
+  settings_.damping = std::clamp(damping, 0.0f, 1.0f);
+}
 
-void RopeSolver::SetLength(float length) {
+void RopeSimulation::SetLength(float length) {
   settings_.length = std::max(length, 0.0f);
   rest_ = settings_.length / static_cast<float>(points_.size() - 1);
 }
 
-void RopeSolver::Step(float dt) {
+void RopeSimulation::Step(float dt) {
   if (!(dt > 0.0f)) return;
   int steps = std::min(kMaxSubSteps, static_cast<int>(std::ceil(dt / kMaxSubStep)));
   float h =
@@ -51,7 +53,7 @@ void RopeSolver::Step(float dt) {
   for (int i = 0; i < steps; ++i) SubStep(h);
 }
 
-void RopeSolver::SubStep(float h) {
+void RopeSimulation::SubStep(float h) {
   // Time-corrected Verlet: the step before may have been of another length.
   float ratio = lastStep_ > 0.0f ? h / lastStep_ : 1.0f;
   float keep = std::pow(1.0f - settings_.damping, h);
@@ -65,7 +67,7 @@ void RopeSolver::SubStep(float h) {
   lastStep_ = h;
 }
 
-void RopeSolver::SolveConstraints() {
+void RopeSimulation::SolveConstraints() {
   size_t last = points_.size() - 1;
   for (int pass = 0; pass < settings_.iterations; ++pass) {
     for (size_t i = 0; i < last; ++i) {
@@ -82,7 +84,7 @@ void RopeSolver::SolveConstraints() {
   }
 }
 
-float RopeSolver::FastestPointSpeed() const {
+float RopeSimulation::FastestPointSpeed() const {
   if (!(lastStep_ > 0.0f)) return 0.0f;
   float fastest = 0.0f;
   for (size_t i = 0; i < points_.size(); ++i)

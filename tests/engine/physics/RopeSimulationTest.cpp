@@ -1,13 +1,13 @@
 // The leash rope settles, hangs, follows its ends and gives a well-formed tube.
 #include <gtest/gtest.h>
 
-#include "engine/physics/RopeSolver.h"
+#include "engine/physics/RopeSimulation.h"
 
 namespace kw {
 namespace {
 
-TEST(RopeSolver, ComesToRestHangingBetweenItsEnds) {
-  RopeSolver rope;  // 1.5 m between ends 1 m apart: it sags
+TEST(RopeSimulation, ComesToRestHangingBetweenItsEnds) {
+  RopeSimulation rope;  // 1.5 m between ends 1 m apart: it sags
   Vec3 a(0, 1, 0), b(1, 1, 0);
   rope.Reset(a, b);
   for (int frame = 0; frame < 600; ++frame) {
@@ -25,10 +25,10 @@ TEST(RopeSolver, ComesToRestHangingBetweenItsEnds) {
     EXPECT_NEAR(glm::length(p[i] - p[i - 1]), rope.SegmentLength(), 0.01f);
 }
 
-TEST(RopeSolver, StaysWholeWhenTheEndsJumpAndLongFramesCome) {
+TEST(RopeSimulation, StaysWholeWhenTheEndsJumpAndLongFramesCome) {
   RopeSettings settings;
   settings.damping = 0.95f;
-  RopeSolver rope(settings);
+  RopeSimulation rope(settings);
   rope.Reset(Vec3(0.0f), Vec3(1, 0, 0));
   for (int frame = 0; frame < 200; ++frame) {
     Vec3 hand(std::sin(static_cast<float>(frame) * 0.3f) * 0.5f, 1.0f, 0.0f);
