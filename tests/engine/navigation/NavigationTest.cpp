@@ -1,8 +1,8 @@
 // Baking, paths around obstacles and through gates, sampling, and agents that walk and arrive.
 #include <gtest/gtest.h>
 
-#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavSteering.h"
 
 namespace kw {
 namespace {
@@ -34,7 +34,7 @@ float Length(const std::vector<Vec3>& corners) {
 // Distance along the ground: the mesh floats up to a cell's height above what it was baked from.
 float Flat(Vec3 v) { return glm::length(Vec2(v.x, v.z)); }
 
-void Walk(NavAgent& agent, float seconds) {
+void Walk(NavSteering& agent, float seconds) {
   for (float t = 0.0f; t < seconds; t += kFrame) agent.Tick(kFrame);
 }
 
@@ -74,7 +74,7 @@ TEST_F(WalledField, SamplingFindsTheNearestPointWithinReach) {
 }
 
 TEST_F(WalledField, AgentWalksAroundAndArrives) {
-  NavAgent agent(&mesh);
+  NavSteering agent(&mesh);
   agent.SetEnabled(true, {0, 0, -5});
   ASSERT_TRUE(agent.IsOnNavMesh());
   ASSERT_TRUE(agent.SetDestination({0, 0, 5}));
@@ -95,7 +95,7 @@ TEST_F(WalledField, AgentWalksAroundAndArrives) {
 }
 
 TEST_F(WalledField, AgentSettingsShapeTheWalk) {
-  NavAgent agent(&mesh);
+  NavSteering agent(&mesh);
   agent.baseOffset = 0.5f;
   agent.stoppingDistance = 1.0f;
   agent.angularSpeed = 360.0f;
@@ -127,7 +127,7 @@ TEST_F(WalledField, AgentSettingsShapeTheWalk) {
 }
 
 TEST_F(WalledField, OrdersToAnAgentThatIsOffAreIgnored) {
-  NavAgent agent(&mesh);
+  NavSteering agent(&mesh);
   agent.SetEnabled(true, {0, 0, -5});
   agent.SetDestination({5, 0, -5});
   agent.SetEnabled(false, agent.ObjectPosition());
@@ -168,7 +168,7 @@ TEST_F(GatedCorridor, ClosedGateBlocksAndOpenGateLetsThrough) {
 }
 
 TEST_F(GatedCorridor, AgentHaltsWhenTheGateClosesAhead) {
-  NavAgent agent(&mesh);
+  NavSteering agent(&mesh);
   agent.SetEnabled(true, {-8, 0, 0});
   ASSERT_TRUE(agent.SetDestination({8, 0, 0}));
   Walk(agent, 1.0f);

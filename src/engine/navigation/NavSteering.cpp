@@ -1,5 +1,5 @@
 // Steers an agent along its path polygons, keeps it on the mesh and replans when gates close.
-#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSteering.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,14 +44,14 @@ std::vector<NavPolyRef> MergeVisited(const std::vector<NavPolyRef>& path,
 
 }  // namespace
 
-void NavAgent::SetMesh(const NavMesh* mesh) {
+void NavSteering::SetMesh(const NavMesh* mesh) {
   mesh_ = mesh;
   meshVersion_ = mesh ? mesh->Version() : 0;
   poly_ = 0;
   ResetPath();
 }
 
-void NavAgent::SetEnabled(bool enabled, const Vec3& objectPosition) {
+void NavSteering::SetEnabled(bool enabled, const Vec3& objectPosition) {
   if (enabled == enabled_ && (!enabled || poly_)) return;
   enabled_ = enabled;
   ResetPath();
@@ -60,7 +60,7 @@ void NavAgent::SetEnabled(bool enabled, const Vec3& objectPosition) {
   if (enabled) Place(objectPosition - Vec3(0.0f, baseOffset, 0.0f));
 }
 
-bool NavAgent::Place(const Vec3& point) {
+bool NavSteering::Place(const Vec3& point) {
   poly_ = 0;
   position_ = point;
   if (!mesh_ || !mesh_->IsBaked()) return false;
@@ -73,7 +73,7 @@ bool NavAgent::Place(const Vec3& point) {
   return true;
 }
 
-bool NavAgent::SetDestination(const Vec3& target) {
+bool NavSteering::SetDestination(const Vec3& target) {
   if (!IsOnNavMesh()) return false;
   auto found = mesh_->SamplePosition(target, kDestinationSearch, areaMask);
   if (!found) return false;
@@ -83,7 +83,7 @@ bool NavAgent::SetDestination(const Vec3& target) {
   return Plan();
 }
 
-bool NavAgent::Plan() {
+bool NavSteering::Plan() {
   bool partial = false;
   path_ = mesh_->FindPolys(position_, poly_, target_, targetPoly_, areaMask, &partial);
   status_ = path_.empty() ? NavPathStatus::Invalid
@@ -91,38 +91,38 @@ bool NavAgent::Plan() {
   return !path_.empty();
 }
 
-bool NavAgent::Warp(const Vec3& objectPosition) {
+bool NavSteering::Warp(const Vec3& objectPosition) {
   if (!enabled_) return false;
   ResetPath();
   velocity_ = Vec3(0.0f);
   return Place(objectPosition - Vec3(0.0f, baseOffset, 0.0f));
 }
 
-void NavAgent::ResetPath() {
+void NavSteering::ResetPath() {
   path_.clear();
   status_ = NavPathStatus::Invalid;
 }
 
-void NavAgent::SetStopped(bool stopped) {
+void NavSteering::SetStopped(bool stopped) {
   if (enabled_) stopped_ = stopped;
 }
 
-void NavAgent::SetYaw(float degrees) { yaw_ = Wrap360(degrees); }
+void NavSteering::SetYaw(float degrees) { yaw_ = Wrap360(degrees); }
 
-void NavAgent::Move(const Vec3& offset) {
+void NavSteering::Move(const Vec3& offset) {
   if (!IsOnNavMesh()) return;
   MoveTo(position_ + offset);
   lastObjectPosition_ = ObjectPosition();
 }
 
-void NavAgent::Follow(const Vec3& objectPosition) {
+void NavSteering::Follow(const Vec3& objectPosition) {
   if (!IsOnNavMesh() || glm::length(objectPosition - lastObjectPosition_) <= kFollowTolerance)
     return;
   bool hadPath = !path_.empty();
   if (Place(objectPosition - Vec3(0.0f, baseOffset, 0.0f)) && hadPath) Plan();
 }
 
-void NavAgent::MoveTo(const Vec3& point) {
+void NavSteering::MoveTo(const Vec3& point) {
   NavPolyRef start = path_.empty() ? poly_ : path_.front();
   NavSurfaceMove move = mesh_->MoveAlongSurface(start, position_, point, areaMask);
   if (!path_.empty()) path_ = MergeVisited(path_, move.visited);
@@ -131,14 +131,14 @@ void NavAgent::MoveTo(const Vec3& point) {
   if (auto h = mesh_->PolyHeight(poly_, position_)) position_.y = *h;
 }
 
-bool NavAgent::PathStillPasses() const {
+bool NavSteering::PathStillPasses() const {
   size_t n = std::min(path_.size(), static_cast<size_t>(kCheckAhead));
   for (size_t i = 0; i < n; ++i)
     if (!mesh_->PolyPasses(path_[i], areaMask)) return false;
   return true;
 }
 
-float NavAgent::RemainingDistance() const {
+float NavSteering::RemainingDistance() const {
   if (path_.empty()) return 0.0f;
   std::vector<Vec3> corners = Corners();
   float total = 0.0f;
@@ -146,17 +146,17 @@ float NavAgent::RemainingDistance() const {
   return total;
 }
 
-std::vector<Vec3> NavAgent::Corners() const {
+std::vector<Vec3> NavSteering::Corners() const {
   if (path_.empty() || !mesh_) return {};
   return mesh_->StraightPath(path_, position_, target_);
 }
 
-NavPath NavAgent::CalculatePath(const Vec3& target) const {
+NavPath NavSteering::CalculatePath(const Vec3& target) const {
   if (!IsOnNavMesh()) return {};
   return mesh_->CalculatePath(position_, target, areaMask);
 }
 
-void NavAgent::Tick(float dt) {
+void NavSteering::Tick(float dt) {
   if (!enabled_ || !mesh_ || dt <= 0.0f) return;
   if (meshVersion_ != mesh_->Version()) {
     // Baked again: the old polygons mean nothing now.
@@ -211,7 +211,7 @@ void NavAgent::Tick(float dt) {
   lastObjectPosition_ = ObjectPosition();
 }
 
-void NavAgent::Turn(float dt) {
+void NavSteering::Turn(float dt) {
   if (!updateRotation || Flat(velocity_) < 1e-3f) return;
   float wanted = glm::degrees(std::atan2(velocity_.x, velocity_.z));
   float delta = std::fmod(wanted - yaw_ + 540.0f, 360.0f) - 180.0f;

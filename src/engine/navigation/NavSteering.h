@@ -1,4 +1,4 @@
-// A walker that finds its way over a navigation mesh: destination, speed, turning, stopping.
+// How a walker finds its way over a navigation mesh: destination, speed, turning, stopping.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 namespace kw {
 
-class NavAgent {
+class NavSteering {
  public:
   // Settings; change them at any time, also while the agent is off.
   float speed = 3.5f;             // metres per second at most
@@ -23,7 +23,7 @@ class NavAgent {
   bool autoBraking = true;     // slows down so it stops on the destination, not past it
   bool updateRotation = true;  // turns toward where it walks
 
-  explicit NavAgent(const NavMesh* mesh = nullptr) : mesh_(mesh) {}
+  explicit NavSteering(const NavMesh* mesh = nullptr) : mesh_(mesh) {}
   void SetMesh(const NavMesh* mesh);
 
   // An agent that is off ignores every order and stands still. Switching it on places it on the
