@@ -392,8 +392,9 @@ void GlRenderer::SetFrameUniforms(const gl::Program& p, const FrameData& frame, 
 }
 
 GLuint GlRenderer::BindTexture(int unit, const Texture* texture) {
-  GLuint id = texture ? resources_.Texture(*texture, frameNumber_) : resources_.White();
+  // Uploading binds on the active unit, so pick the unit first.
   glActiveTexture(GL_TEXTURE0 + unit);
+  GLuint id = texture ? resources_.Texture(*texture, frameNumber_) : resources_.White();
   glBindTexture(GL_TEXTURE_2D, id);
   return id;
 }

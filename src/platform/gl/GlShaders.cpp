@@ -167,6 +167,39 @@ void main() {
 }
 )";
 
+// Depth from the sun: position only, so the many casters cost as little as they can.
+const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 5) in uvec4 aJoints;
+layout(location = 6) in vec4 aWeights;
+layout(location = 8) in vec4 aWorld0;
+layout(location = 9) in vec4 aWorld1;
+layout(location = 10) in vec4 aWorld2;
+layout(location = 11) in vec4 aWorld3;
+uniform mat4 uWorld;
+uniform mat4 uViewProj;
+uniform highp sampler2D uJoints;
+
+mat4 Joint(uint j) {
+  int row = int(j);
+  return mat4(texelFetch(uJoints, ivec2(0, row), 0), texelFetch(uJoints, ivec2(1, row), 0),
+              texelFetch(uJoints, ivec2(2, row), 0), texelFetch(uJoints, ivec2(3, row), 0));
+}
+
+void main() {
+#ifdef INSTANCED
+  mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
+#else
+  mat4 world = uWorld;
+#endif
+#ifdef SKINNED
+  world = aWeights.x * Joint(aJoints.x) + aWeights.y * Joint(aJoints.y) +
+          aWeights.z * Joint(aJoints.z) + aWeights.w * Joint(aJoints.w);
+#endif
+  gl_Position = uViewProj * (world * vec4(aPosition, 1.0));
+}
+)";
+
 const char* kShadowFragment = R"(
 out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
@@ -260,7 +293,7 @@ Program BuildProgram(const ProgramVariant& variant) {
     case ProgramKind::Surface:
       break;
     case ProgramKind::Shadow:
-      header += "#define SHADOW\n", fs = kShadowFragment;
+      vs = kShadowVertex, fs = kShadowFragment;
       break;
     case ProgramKind::Sky:
       vs = kSkyVertex, fs = kSkyFragment;
