@@ -104,6 +104,20 @@ TEST_F(GlRendererTest, DrawsTheCamerasLayersOnlyAndFacesTheRightWay) {
   EXPECT_EQ(Render().At(kMid, kMid), (Rgba8{0, 0, 0, 255}));
 }
 
+TEST_F(GlRendererTest, IdenticalSceneryDrawsAsOneInstancedCall) {
+  auto square = Square();
+  Material* m = Flat({0, 1, 0, 1});
+  for (float x : {-0.5f, 0.5f}) {
+    Draw(square, m, glm::scale(glm::translate(Mat4(1.0f), Vec3(x, 0, 0)), Vec3(0.5f)));
+  }
+  Image image = Render();
+  EXPECT_EQ(image.At(kLeft, kMid), (Rgba8{0, 255, 0, 255}));
+  EXPECT_EQ(image.At(kRight, kMid), (Rgba8{0, 255, 0, 255}));
+  EXPECT_EQ(image.At(kMid, kSize - 4), (Rgba8{0, 0, 0, 255}));
+  EXPECT_EQ(window_->Renderer().Stats().drawCalls, 1);
+  EXPECT_EQ(window_->Renderer().Stats().triangles, 4);
+}
+
 TEST_F(GlRendererTest, PaintedTexturesUploadAgainWhenTheirVersionChanges) {
   auto texture = std::make_shared<Texture>(Image(4, 4, {255, 255, 255, 255}));
   Material* m = Flat({1, 1, 1, 1});
