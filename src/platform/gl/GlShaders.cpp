@@ -105,8 +105,16 @@ float Sunlit() {
   if (uShadowOn < 0.5) return 1.0;
   vec3 p = vShadowPos.xyz / vShadowPos.w;
   if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
-  // A 3x3 grid of hardware 2x2 comparisons: a smooth, soft edge whose width is uShadowRadius.
   float r = uShadowRadius;
+#ifdef LOW_QUALITY
+  // Four rotated-grid taps, each a hardware 2x2 comparison: soft enough, at half the cost.
+  float s = texture(uShadowMap, vec3(p.xy + vec2(-0.4, -1.0) * r, p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(1.0, -0.4) * r, p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(0.4, 1.0) * r, p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(-1.0, 0.4) * r, p.z));
+  return s * 0.25;
+#else
+  // A 3x3 grid of hardware 2x2 comparisons: a smooth, soft edge whose width is uShadowRadius.
   float s = 0.0;
   for (int y = -1; y <= 1; ++y) {
     for (int x = -1; x <= 1; ++x) {
@@ -114,6 +122,7 @@ float Sunlit() {
     }
   }
   return s / 9.0;
+#endif
 }
 
 // Keeps bright sunlit colours from clipping flat: linear below 0.8, easing towards 1 above.
@@ -164,6 +173,39 @@ void main() {
     colour = mix(colour, uHazeColor, haze * haze * (3.0 - 2.0 * haze));
   }
   fragColor = vec4(colour, albedo.a);
+}
+)";
+
+// Depth from the sun: position only, so the many casters cost as little as they can.
+const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 5) in uvec4 aJoints;
+layout(location = 6) in vec4 aWeights;
+layout(location = 8) in vec4 aWorld0;
+layout(location = 9) in vec4 aWorld1;
+layout(location = 10) in vec4 aWorld2;
+layout(location = 11) in vec4 aWorld3;
+uniform mat4 uWorld;
+uniform mat4 uViewProj;
+uniform highp sampler2D uJoints;
+
+mat4 Joint(uint j) {
+  int row = int(j);
+  return mat4(texelFetch(uJoints, ivec2(0, row), 0), texelFetch(uJoints, ivec2(1, row), 0),
+              texelFetch(uJoints, ivec2(2, row), 0), texelFetch(uJoints, ivec2(3, row), 0));
+}
+
+void main() {
+#ifdef INSTANCED
+  mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
+#else
+  mat4 world = uWorld;
+#endif
+#ifdef SKINNED
+  world = aWeights.x * Joint(aJoints.x) + aWeights.y * Joint(aJoints.y) +
+          aWeights.z * Joint(aJoints.z) + aWeights.w * Joint(aJoints.w);
+#endif
+  gl_Position = uViewProj * (world * vec4(aPosition, 1.0));
 }
 )";
 
@@ -250,8 +292,9 @@ GLuint Compile(GLenum type, const std::string& source) {
 
 }  // namespace
 
-Program BuildProgram(const ProgramVariant& variant) {
+Program BuildProgram(const ProgramVariant& variant, bool lowQuality) {
   std::string header = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+  if (lowQuality) header += "#define LOW_QUALITY\n";
   if (variant.skinned) header += "#define SKINNED\n";
   if (variant.instanced) header += "#define INSTANCED\n";
   const char* vs = kSurfaceVertex;
@@ -260,7 +303,7 @@ Program BuildProgram(const ProgramVariant& variant) {
     case ProgramKind::Surface:
       break;
     case ProgramKind::Shadow:
-      header += "#define SHADOW\n", fs = kShadowFragment;
+      vs = kShadowVertex, fs = kShadowFragment;
       break;
     case ProgramKind::Sky:
       vs = kSkyVertex, fs = kSkyFragment;
