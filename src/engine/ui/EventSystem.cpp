@@ -23,8 +23,8 @@ struct Finger {
   bool down = false;
   Vec2 position{0.0f};
   Vec2 pressPosition{0.0f};
-  Ref<SceneObject> pressed;    // took the press (a control, or a 3D object)
-  Ref<SceneObject> dragged;    // takes the drag, once it starts
+  Ref<SceneObject> pressed;  // took the press (a control, or a 3D object)
+  Ref<SceneObject> dragged;  // takes the drag, once it starts
   bool onWorld = false;
   bool dragging = false;
   bool eligibleForClick = false;

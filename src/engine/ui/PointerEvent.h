@@ -8,10 +8,10 @@ namespace kw {
 class SceneObject;
 
 struct PointerEvent {
-  int pointerId = 0;          // 0 is the first finger and the left mouse button
-  Vec2 position{0.0f};        // screen pixels from the bottom left
-  Vec2 delta{0.0f};           // pixels moved since the last event of this finger
-  Vec2 pressPosition{0.0f};   // where the finger went down
+  int pointerId = 0;               // 0 is the first finger and the left mouse button
+  Vec2 position{0.0f};             // screen pixels from the bottom left
+  Vec2 delta{0.0f};                // pixels moved since the last event of this finger
+  Vec2 pressPosition{0.0f};        // where the finger went down
   SceneObject* pressed = nullptr;  // the object that took the press
   bool dragging = false;
   // For a press on a 3D collider: the world point hit, in metres.
