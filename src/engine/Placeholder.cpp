@@ -1,4 +1,0 @@
-// Keeps the engine library non-empty until its first real source arrives.
-namespace kw {
-int enginePlaceholder = 0;
-}

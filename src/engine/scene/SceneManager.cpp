@@ -1,0 +1,104 @@
+// Pending loads, parsed in the background and switched in at the start of a frame.
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace kw {
+namespace {
+
+struct State {
+  std::vector<std::shared_ptr<SceneLoad>> loads;
+  int sceneLoads = 0;
+  std::string active;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+std::string NameOf(int buildIndex) {
+  std::vector<std::string> order = Content::SceneOrder();
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(order.size()))
+    throw LoadError("no scene with build index " + std::to_string(buildIndex));
+  return order[static_cast<std::size_t>(buildIndex)];
+}
+
+void Switch(const std::string& name, const std::vector<ObjectSpec>& specs) {
+  Scene& scene = Scene::Current();
+  scene.Unload();
+  BuildObjects(scene, specs, nullptr);
+  S().active = name;
+  ++S().sceneLoads;
+}
+
+}  // namespace
+
+void SceneManager::LoadScene(std::string_view name) {
+  auto load = LoadSceneAsync(name);
+  load->allowSceneActivation = true;
+}
+
+void SceneManager::LoadScene(int buildIndex) { LoadScene(NameOf(buildIndex)); }
+
+std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view name) {
+  auto load = std::make_shared<SceneLoad>();
+  load->name = std::string(name);
+  load->progress = 0.1f;
+  std::string copy = load->name;
+  load->parsing = std::async(std::launch::async, [copy] { return Content::SceneSpec(copy); });
+  S().loads.push_back(load);
+  return load;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int buildIndex) {
+  return LoadSceneAsync(NameOf(buildIndex));
+}
+
+void SceneManager::LoadNow(std::string_view name) {
+  auto specs = Content::SceneSpec(name);
+  Switch(std::string(name), *specs);
+}
+
+int SceneManager::SceneLoads() { return S().sceneLoads; }
+const std::string& SceneManager::ActiveSceneName() { return S().active; }
+
+int SceneManager::ActiveSceneIndex() {
+  std::vector<std::string> order = Content::SceneOrder();
+  auto it = std::find(order.begin(), order.end(), S().active);
+  return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+void SceneManager::Tick() {
+  auto loads = S().loads;
+  for (auto& load : loads) {
+    if (load->isDone) continue;
+    if (load->parsing.valid() &&
+        load->parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      continue;
+    load->progress = 0.9f;
+    if (!load->allowSceneActivation) continue;
+    load->isDone = true;
+    try {
+      auto specs = load->parsing.get();
+      Switch(load->name, *specs);
+      load->progress = 1.0f;
+    } catch (const std::exception& e) {
+      ReportError("loading scene '" + load->name + "'", e.what());
+    }
+    // One switch per frame: a later load waits for the next.
+    break;
+  }
+  std::erase_if(S().loads, [](auto& l) { return l->isDone; });
+}
+
+void SceneManager::Reset() {
+  for (auto& load : S().loads)
+    if (load->parsing.valid()) load->parsing.wait();
+  S() = State{};
+}
+
+}  // namespace kw
