@@ -9,6 +9,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
@@ -51,6 +52,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   RegisterEngineTypes(registry_);
   if (options_.registerTypes) options_.registerTypes(registry_);
   AddSystem(std::make_unique<PhysicsSystem>());
+  AddSystem(std::make_unique<NavigationSystem>());
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
 }
@@ -139,6 +141,7 @@ EngineStats Engine::Stats() const {
 void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterSceneTypes(registry);
   RegisterPhysicsTypes(registry);
+  RegisterNavigationTypes(registry);
 }
 
 }  // namespace kw
