@@ -9,6 +9,8 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
@@ -49,6 +51,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   TypeRegistry::SetCurrent(&registry_);
   RegisterEngineTypes(registry_);
   if (options_.registerTypes) options_.registerTypes(registry_);
+  AddSystem(std::make_unique<PhysicsSystem>());
+  AddSystem(std::make_unique<NavigationSystem>());
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
 }
@@ -140,6 +144,10 @@ EngineStats Engine::Stats() const {
   return s;
 }
 
-void RegisterEngineTypes(TypeRegistry& registry) { RegisterSceneTypes(registry); }
+void RegisterEngineTypes(TypeRegistry& registry) {
+  RegisterSceneTypes(registry);
+  RegisterPhysicsTypes(registry);
+  RegisterNavigationTypes(registry);
+}
 
 }  // namespace kw

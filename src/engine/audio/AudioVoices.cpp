@@ -1,5 +1,5 @@
 // The clock of the sounds that play, and the orders that go to the device for them.
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioVoices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,14 +7,14 @@
 
 namespace kw {
 
-AudioSystem::AudioSystem(AudioDevice* device) : device_(device ? device : &silence_) {}
+AudioVoices::AudioVoices(AudioDevice* device) : device_(device ? device : &silence_) {}
 
-void AudioSystem::SetDevice(AudioDevice* device) {
+void AudioVoices::SetDevice(AudioDevice* device) {
   StopAll();
   device_ = device ? device : &silence_;
 }
 
-VoiceId AudioSystem::Play(const AudioClip& clip, float volume, bool loop) {
+VoiceId AudioVoices::Play(const AudioClip& clip, float volume, bool loop) {
   volume = std::clamp(volume, 0.0f, 1.0f);
   Voice v;
   v.deviceVoice = device_->Play(clip, volume, loop);
@@ -29,26 +29,26 @@ VoiceId AudioSystem::Play(const AudioClip& clip, float volume, bool loop) {
   return id;
 }
 
-void AudioSystem::Stop(VoiceId voice) {
+void AudioVoices::Stop(VoiceId voice) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
   device_->Stop(it->second.deviceVoice);
   voices_.erase(it);
 }
 
-void AudioSystem::StopAll() {
+void AudioVoices::StopAll() {
   for (auto& [id, v] : voices_) device_->Stop(v.deviceVoice);
   voices_.clear();
 }
 
-void AudioSystem::SetVolume(VoiceId voice, float volume) {
+void AudioVoices::SetVolume(VoiceId voice, float volume) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
   it->second.volume = std::clamp(volume, 0.0f, 1.0f);
   device_->SetVolume(it->second.deviceVoice, it->second.volume);
 }
 
-void AudioSystem::SetLoop(VoiceId voice, bool loop) {
+void AudioVoices::SetLoop(VoiceId voice, bool loop) {
   auto it = voices_.find(voice);
   if (it == voices_.end() || it->second.loop == loop) return;
   Voice& v = it->second;
@@ -59,15 +59,15 @@ void AudioSystem::SetLoop(VoiceId voice, bool loop) {
   }
 }
 
-bool AudioSystem::IsPlaying(VoiceId voice) const { return voices_.count(voice) != 0; }
+bool AudioVoices::IsPlaying(VoiceId voice) const { return voices_.count(voice) != 0; }
 
-float AudioSystem::PlaybackTime(VoiceId voice) const {
+float AudioVoices::PlaybackTime(VoiceId voice) const {
   auto it = voices_.find(voice);
   if (it == voices_.end() || it->second.length <= 0.0f) return 0.0f;
   return static_cast<float>(std::fmod(now_ - it->second.start, it->second.length));
 }
 
-void AudioSystem::Advance(float seconds) {
+void AudioVoices::Advance(float seconds) {
   now_ += std::max(seconds, 0.0f);
   std::vector<VoiceId> ended;
   for (auto& [id, v] : voices_) {

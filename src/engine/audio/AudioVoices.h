@@ -13,9 +13,9 @@ using VoiceId = uint32_t;  // 0 is none; numbers are not reused
 
 // Time here is the real time of frames, not game time: a paused game (time scale 0) still hears
 // its sounds to their end, as players expect of a popup over a playing tune.
-class AudioSystem {
+class AudioVoices {
  public:
-  explicit AudioSystem(AudioDevice* device = nullptr);  // not owned; none plays silently
+  explicit AudioVoices(AudioDevice* device = nullptr);  // not owned; none plays silently
   void SetDevice(AudioDevice* device);
   AudioDevice& Device() { return *device_; }
 
