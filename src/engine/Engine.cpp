@@ -17,6 +17,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/UiTypes.h"
 
 namespace kw {
 namespace {
@@ -51,6 +52,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (options_.registerTypes) options_.registerTypes(registry_);
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
+  // The interface runs with or without a window: its events first, its overlay before drawing.
+  AddSystem(std::make_unique<InterfaceSystem>());
 }
 
 Engine::~Engine() {
@@ -134,6 +137,9 @@ EngineStats Engine::Stats() const {
   return s;
 }
 
-void RegisterEngineTypes(TypeRegistry& registry) { RegisterSceneTypes(registry); }
+void RegisterEngineTypes(TypeRegistry& registry) {
+  RegisterSceneTypes(registry);
+  RegisterUiTypes(registry);
+}
 
 }  // namespace kw

@@ -6,11 +6,11 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DragReceiver.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiAnimation.h"
@@ -23,8 +23,8 @@ struct Finger {
   bool down = false;
   Vec2 position{0.0f};
   Vec2 pressPosition{0.0f};
-  Ref<SceneObject> pressed;    // took the press (a control, or a 3D object)
-  Ref<SceneObject> dragged;    // takes the drag, once it starts
+  Ref<SceneObject> pressed;  // took the press (a control, or a 3D object)
+  Ref<SceneObject> dragged;  // takes the drag, once it starts
   bool onWorld = false;
   bool dragging = false;
   bool eligibleForClick = false;
@@ -99,10 +99,6 @@ PointerEvent MakeEvent(int id, const Finger& finger, Vec2 delta) {
   event.position = finger.position;
   event.delta = delta;
   event.pressPosition = finger.pressPosition;
-  event.pressed = finger.pressed.TryGet();
-  event.dragging = finger.dragging;
-  event.worldPoint = finger.worldPoint;
-  event.onWorld = finger.onWorld;
   return event;
 }
 

@@ -72,13 +72,20 @@ void InputField::Key(std::string_view name) {
   if (!focused_) return;
   if (edit_.Text() != text) edit_.SetText(text);
   bool changed = false;
-  if (name == "Backspace") changed = edit_.Backspace();
-  else if (name == "Delete") changed = edit_.Delete();
-  else if (name == "Left") edit_.Left();
-  else if (name == "Right") edit_.Right();
-  else if (name == "Home") edit_.Home();
-  else if (name == "End") edit_.End();
-  else if (name == "Return" || name == "Enter" || name == "Escape") EndEdit();
+  if (name == "Backspace")
+    changed = edit_.Backspace();
+  else if (name == "Delete")
+    changed = edit_.Delete();
+  else if (name == "Left")
+    edit_.Left();
+  else if (name == "Right")
+    edit_.Right();
+  else if (name == "Home")
+    edit_.Home();
+  else if (name == "End")
+    edit_.End();
+  else if (name == "Return" || name == "Enter" || name == "Escape")
+    EndEdit();
   if (changed) Changed();
   blinkStart_ = Time::unscaledTime;
 }
@@ -130,8 +137,8 @@ void InputField::PlaceCaret() {
   SceneObject* bar = caret_.TryGet();
   Label* label = textComponent.TryGet();
   if (!bar || !label) return;
-  const bool lit = focused_ && std::fmod(Time::unscaledTime - blinkStart_, 2 * kBlinkSeconds) <
-                                   kBlinkSeconds;
+  const bool lit =
+      focused_ && std::fmod(Time::unscaledTime - blinkStart_, 2 * kBlinkSeconds) < kBlinkSeconds;
   bar->SetActive(lit);
   if (!lit) return;
   auto* rect = bar->Get<RectTransform>();

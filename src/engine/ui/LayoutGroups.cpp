@@ -85,8 +85,7 @@ LinearLayout LinearLayoutGroup::Settings() const {
 }
 
 void LinearLayoutGroup::Gather(std::vector<RectTransform*>& children,
-                               std::vector<LayoutSizes>& sizes,
-                               std::vector<Vec2>& current) const {
+                               std::vector<LayoutSizes>& sizes, std::vector<Vec2>& current) const {
   children = LayoutChildren();
   for (RectTransform* child : children) {
     sizes.push_back(ElementSizes(child->Object()));

@@ -13,9 +13,7 @@ const MaterialPtr& DefaultUiMaterial() {
 
 void Mask::Describe(Type<Mask>& type) { type.Field("showMaskGraphic", &Mask::showMaskGraphic); }
 
-void CutOutMaskUI::Describe(Type<CutOutMaskUI>& type) {
-  type.Base<UiImage>();
-}
+void CutOutMaskUI::Describe(Type<CutOutMaskUI>& type) { type.Base<UiImage>(); }
 
 const Material& CutOutMaskUI::RenderMaterial() {
   const MaterialPtr base = material ? material : DefaultUiMaterial();

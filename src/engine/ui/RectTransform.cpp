@@ -86,8 +86,8 @@ void RectTransform::PlaceAsRoot(Vec2 size) {
 void RectTransform::ScreenCorners(Vec2 out[4]) const {
   const Mat4 world = Object().transform.WorldMatrix();
   const Box rect = LocalRect();
-  const Vec2 corners[4] = {rect.min, {rect.min.x, rect.Max().y}, rect.Max(),
-                           {rect.Max().x, rect.min.y}};
+  const Vec2 corners[4] = {
+      rect.min, {rect.min.x, rect.Max().y}, rect.Max(), {rect.Max().x, rect.min.y}};
   for (int i = 0; i < 4; ++i) out[i] = Vec2(world * Vec4(corners[i], 0.0f, 1.0f));
 }
 

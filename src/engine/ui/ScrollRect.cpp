@@ -51,8 +51,7 @@ RectTransform* ScrollRect::View() const {
   return Get<RectTransform>();
 }
 
-bool ScrollRect::Bounds(Vec2& contentMin, Vec2& contentSize, Vec2& viewMin,
-                        Vec2& viewSize) const {
+bool ScrollRect::Bounds(Vec2& contentMin, Vec2& contentSize, Vec2& viewMin, Vec2& viewSize) const {
   RectTransform* inner = content.TryGet();
   RectTransform* view = View();
   if (!inner || !view) return false;
@@ -158,8 +157,8 @@ void ScrollRect::LateUpdate() {
   for (int axis = 0; axis < 2; ++axis) {
     if (movementType == MovementType::Elastic && over[axis] != 0.0f) {
       float speed = springVelocity_[axis];
-      const float settled = SmoothDamp(position[axis], position[axis] + over[axis], speed,
-                                       elasticity, dt);
+      const float settled =
+          SmoothDamp(position[axis], position[axis] + over[axis], speed, elasticity, dt);
       springVelocity_[axis] = speed;
       step[axis] = settled - position[axis];
       velocity_[axis] = 0.0f;

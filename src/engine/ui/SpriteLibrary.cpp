@@ -25,8 +25,7 @@ bool NumberAfter(std::string_view name, std::string_view prefix, float& value) {
   const std::string_view digits = name.substr(prefix.size());
   int number = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error != std::errc() || end != digits.data() + digits.size() || number <= 0 ||
-      number > 400) {
+  if (error != std::errc() || end != digits.data() + digits.size() || number <= 0 || number > 400) {
     return false;
   }
   value = static_cast<float>(number);
@@ -57,8 +56,8 @@ bool SpriteLibrary::IsValidName(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.back() == '/') return false;
   char previous = 0;
   for (char c : name) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                       (c >= '0' && c <= '9') || c == '_' || c == '-';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '_' || c == '-';
     if (!plain && !(c == '/' && previous != '/')) return false;
     previous = c;
   }

@@ -116,8 +116,10 @@ void Slider::FollowFinger(Vec2 screen) {
   // The handle's parent is the track it slides along; without a handle, the fill's parent or
   // the slider itself.
   RectTransform* track = Get<RectTransform>();
-  if (RectTransform* handle = handleRect.TryGet()) track = handle->ParentRect();
-  else if (RectTransform* fill = fillRect.TryGet()) track = fill->ParentRect();
+  if (RectTransform* handle = handleRect.TryGet())
+    track = handle->ParentRect();
+  else if (RectTransform* fill = fillRect.TryGet())
+    track = fill->ParentRect();
   if (!track) return;
   const Box rect = track->LocalRect();
   const Vec2 local = track->ScreenToLocal(screen);

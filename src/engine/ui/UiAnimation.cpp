@@ -32,13 +32,13 @@ void UiAnimation::Describe(Type<UiAnimation>& type) {
 }
 
 void UiAnimation::Awake() {
-  const bool fades = std::any_of(intro.begin(), intro.end(), [](const UiTweenStep& s) {
-    return s.property == UiTweenProperty::Fade;
-  }) || std::any_of(outro.begin(), outro.end(), [](const UiTweenStep& s) {
-    return s.property == UiTweenProperty::Fade;
-  }) || std::any_of(loop.begin(), loop.end(), [](const UiTweenStep& s) {
-    return s.property == UiTweenProperty::Fade;
-  });
+  const bool fades =
+      std::any_of(intro.begin(), intro.end(),
+                  [](const UiTweenStep& s) { return s.property == UiTweenProperty::Fade; }) ||
+      std::any_of(outro.begin(), outro.end(),
+                  [](const UiTweenStep& s) { return s.property == UiTweenProperty::Fade; }) ||
+      std::any_of(loop.begin(), loop.end(),
+                  [](const UiTweenStep& s) { return s.property == UiTweenProperty::Fade; });
   if (fades && !Get<CanvasGroup>()) Object().Add<CanvasGroup>();
 }
 
@@ -70,8 +70,7 @@ void UiAnimation::Stop() {
 }
 
 bool UiAnimation::IsPlaying() const {
-  return std::any_of(running_.begin(), running_.end(),
-                     [](const Tween& t) { return t.IsActive(); });
+  return std::any_of(running_.begin(), running_.end(), [](const Tween& t) { return t.IsActive(); });
 }
 
 void UiAnimation::Apply(const UiTweenStep& step, float t) {

@@ -221,8 +221,7 @@ void UiSystem::Update(Vec2 screen) {
     state.overlay.insert(state.overlay.end(), group->quads.begin(), group->quads.end());
   }
   for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-    state.targets.insert(state.targets.end(), (*group)->targets.rbegin(),
-                         (*group)->targets.rend());
+    state.targets.insert(state.targets.end(), (*group)->targets.rbegin(), (*group)->targets.rend());
   }
 }
 
@@ -234,7 +233,8 @@ const UiHitTarget* UiSystem::Raycast(Vec2 screen) {
     if (target.blocked || !target.graphic->IsActiveAndEnabled()) continue;
     if (!target.rect->ContainsScreenPoint(screen)) continue;
     bool inside = true;
-    for (const RectTransform* clip : target.clips) inside = inside && clip->ContainsScreenPoint(screen);
+    for (const RectTransform* clip : target.clips)
+      inside = inside && clip->ContainsScreenPoint(screen);
     if (inside) return &target;
   }
   return nullptr;

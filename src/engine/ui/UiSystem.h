@@ -20,7 +20,7 @@ struct UiHitTarget {
   Graphic* graphic = nullptr;
   RectTransform* rect = nullptr;
   std::vector<RectTransform*> clips;  // the masks it shows through
-  bool blocked = false;  // a canvas group above it lets touches through
+  bool blocked = false;               // a canvas group above it lets touches through
 };
 
 class UiSystem {
