@@ -19,6 +19,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/UiTypes.h"
 
 namespace kw {
 namespace {
@@ -55,6 +56,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   AddSystem(std::make_unique<NavigationSystem>());
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
+  // The interface runs with or without a window: its events first, its overlay before drawing.
+  AddSystem(std::make_unique<InterfaceSystem>());
 }
 
 Engine::~Engine() {
@@ -148,6 +151,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterSceneTypes(registry);
   RegisterPhysicsTypes(registry);
   RegisterNavigationTypes(registry);
+  RegisterUiTypes(registry);
 }
 
 }  // namespace kw

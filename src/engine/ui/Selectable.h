@@ -3,7 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "engine/ui/PointerEvent.h"
+#include "engine/ui/DragReceiver.h"
 
 namespace kw {
 
