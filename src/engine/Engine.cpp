@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -51,6 +52,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (options_.registerTypes) options_.registerTypes(registry_);
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
+  AddSceneSystems(*this);
 }
 
 Engine::~Engine() {
@@ -134,6 +136,12 @@ EngineStats Engine::Stats() const {
   return s;
 }
 
-void RegisterEngineTypes(TypeRegistry& registry) { RegisterSceneTypes(registry); }
+void RegisterEngineTypes(TypeRegistry& registry) {
+  RegisterSceneTypes(registry);
+  RegisterGraphicsTypes(registry);
+  RegisterAnimationTypes(registry);
+  RegisterCameraTypes(registry);
+  RegisterParticleTypes(registry);
+}
 
 }  // namespace kw
