@@ -12,7 +12,7 @@ namespace kw {
 
 class CameraMixer {
  public:
-  using Key = std::uintptr_t;  // names a rig; 0 is none
+  using Key = std::uint64_t;  // names a rig; 0 is none
 
   // Called once a frame with the rig that is live now and its state this frame. `stateOf` gives
   // the state of another rig that still runs this frame, or nothing. Returns what to show.

@@ -2,6 +2,7 @@
 // and framing maths the rigs share.
 #pragma once
 
+#include "engine/core/Type.h"
 #include "engine/math/Math.h"
 
 namespace kw {
@@ -21,6 +22,10 @@ enum class BlendStyle { Cut, EaseInOut, EaseIn, EaseOut, Linear };
 struct CameraBlend {
   BlendStyle style = BlendStyle::EaseInOut;
   float seconds = 2.0f;
+
+  static void Describe(Type<CameraBlend>& type) {
+    type.Field("style", &CameraBlend::style).Field("seconds", &CameraBlend::seconds);
+  }
 
   bool IsCut() const { return style == BlendStyle::Cut || seconds <= 0.0f; }
   // The share of the new camera `elapsed` seconds into the blend, 0..1.
@@ -42,6 +47,10 @@ Quat LookRotation(Vec3 forward, Vec3 up = Vec3(0.0f, 1.0f, 0.0f));
 struct CameraOrbit {
   float height = 0.0f;  // metres above the target
   float radius = 1.0f;  // metres out from it
+
+  static void Describe(Type<CameraOrbit>& type) {
+    type.Field("height", &CameraOrbit::height).Field("radius", &CameraOrbit::radius);
+  }
 };
 
 // The point of a free-look rig's vertical path at `y` (0 bottom, 0.5 middle, 1 top), relative to

@@ -16,6 +16,29 @@ constexpr int kMaxCyclesPerStep = 4;
 
 }  // namespace
 
+void ParticleSettings::Describe(Type<ParticleSettings>& type) {
+  using S = ParticleSettings;
+  type.Field("duration", &S::duration)
+      .Field("looping", &S::looping)
+      .Field("lifetime", &S::lifetime)
+      .Field("speed", &S::speed)
+      .Field("size", &S::size)
+      .Field("rotation", &S::rotation)
+      .Field("color", &S::color)
+      .Field("rate", &S::rate)
+      .Field("bursts", &S::bursts)
+      .Field("maxParticles", &S::maxParticles)
+      .Field("gravity", &S::gravity)
+      .Field("drag", &S::drag)
+      .Field("shape", &S::shape)
+      .Field("angle", &S::angle)
+      .Field("radius", &S::radius)
+      .Field("sizeAtEnd", &S::sizeAtEnd)
+      .Field("colorAtEnd", &S::colorAtEnd)
+      .Field("fadeIn", &S::fadeIn)
+      .Field("worldSpace", &S::worldSpace);
+}
+
 // Effects draw from their own generator so that they never change the game's random sequence.
 float ParticleSimulation::Uniform() {
   seed_ ^= seed_ << 13;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Type.h"
 #include "engine/math/Math.h"
 
 namespace kw {
@@ -14,12 +15,20 @@ struct ParticleBatch;
 struct FloatRange {
   float min = 1.0f;
   float max = 1.0f;
+
+  static void Describe(Type<FloatRange>& type) {
+    type.Field("min", &FloatRange::min).Field("max", &FloatRange::max);
+  }
 };
 
 // `count` particles at once, `time` seconds into each cycle of the emitter.
 struct ParticleBurst {
   float time = 0.0f;
   int count = 10;
+
+  static void Describe(Type<ParticleBurst>& type) {
+    type.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+  }
 };
 
 enum class EmitterShape {
@@ -50,6 +59,8 @@ struct ParticleSettings {
   float fadeIn = 0.0f;  // share of life over which a particle fades in from clear
   // World particles stay where they were born when the emitter moves; local ones move with it.
   bool worldSpace = true;
+
+  static void Describe(Type<ParticleSettings>& type);
 };
 
 class ParticleSimulation {
