@@ -40,19 +40,19 @@ struct CameraData {
 struct Lighting {
   Vec3 sunDirection = glm::normalize(Vec3(-0.4f, -0.8f, 0.45f));  // the way the light travels
   Vec3 sunColor{1.0f, 0.93f, 0.8f};
-  float sunIntensity = 1.05f;
-  float shadowSoftness = 1.5f;   // filter radius in shadow-map texels
+  float sunIntensity = 0.85f;
+  float shadowSoftness = 1.2f;   // filter radius in shadow-map texels
   float shadowStrength = 0.75f;  // 1 is black shade, 0 no shade
   float shadowDistance = 40.0f;  // metres from the camera that still cast shadows
-  Vec3 skyAmbient{0.48f, 0.58f, 0.72f};
-  Vec3 groundAmbient{0.36f, 0.32f, 0.24f};
+  Vec3 skyAmbient{0.42f, 0.48f, 0.60f};
+  Vec3 groundAmbient{0.30f, 0.28f, 0.22f};
   Vec3 rimColor{1.0f, 0.95f, 0.85f};
   float rimStrength = 0.35f;
   Vec3 hazeColor{0.78f, 0.86f, 0.95f};
   float hazeStart = 25.0f;  // metres: no haze nearer than this
   float hazeEnd = 140.0f;   // metres: full haze from here on
   float hazeMax = 0.85f;    // how much haze covers at hazeEnd
-  Vec3 skyTop{0.33f, 0.57f, 0.92f};
+  Vec3 skyTop{0.25f, 0.52f, 0.92f};
   Vec3 skyHorizon{0.80f, 0.90f, 0.98f};
   Vec3 skyBottom{0.62f, 0.72f, 0.62f};
 };
