@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -54,6 +55,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Scene::SetCurrent(scene_.get());
   // The interface runs with or without a window: its events first, its overlay before drawing.
   AddSystem(std::make_unique<InterfaceSystem>());
+  AddSceneSystems(*this);
 }
 
 Engine::~Engine() {
@@ -140,6 +142,10 @@ EngineStats Engine::Stats() const {
 void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterSceneTypes(registry);
   RegisterUiTypes(registry);
+  RegisterGraphicsTypes(registry);
+  RegisterAnimationTypes(registry);
+  RegisterCameraTypes(registry);
+  RegisterParticleTypes(registry);
 }
 
 }  // namespace kw
