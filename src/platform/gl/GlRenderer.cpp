@@ -73,6 +73,7 @@ GlRenderer::GlRenderer(GlRendererSettings settings) : settings_(settings) {
   lowQuality_ = settings_.quality == RenderQuality::Low ||
                 (settings_.quality == RenderQuality::Auto && software_);
   samples_ = settings_.msaaSamples < 0 ? (lowQuality_ ? 0 : 4) : settings_.msaaSamples;
+  if (settings_.shadowMapSize < 0) settings_.shadowMapSize = lowQuality_ ? 1024 : 2048;
   samples_ = std::min(samples_, static_cast<int>(maxSamples));
   if (samples_ == 1) samples_ = 0;
 
