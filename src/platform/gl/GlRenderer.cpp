@@ -17,6 +17,9 @@ constexpr int kJointUnit = 4;
 constexpr int kShadowUnit = 3;
 // Shadow casters behind the camera's view (a tall tree at the back) still throw shade into it.
 constexpr float kShadowCasterReach = 60.0f;  // metres towards the sun
+// Clip space (-1..1) to shadow-map texture space (0..1).
+const Mat4 kShadowBias =
+    glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
 
 bool InMask(uint32_t mask, int layer) { return (mask >> (layer & 31)) & 1u; }
 
@@ -296,12 +299,10 @@ void GlRenderer::RenderCamera(const FrameData& frame, const CameraData& camera) 
   }
 }
 
-void GlRenderer::ShadowPass(const FrameData& frame, const CameraData& camera,
-                            const Mat4& viewProj) {
-  const Lighting& light = frame.lighting;
-  const int size = settings_.shadowMapSize;
-  // The part of the camera's view within the shadow distance, wrapped in a sphere so the map
-  // does not swim as the camera turns.
+namespace {
+
+// The corners of the part of a camera's view within `distance` metres of it.
+std::array<Vec3, 8> ViewCorners(const Mat4& viewProj, float distance) {
   const Mat4 inv = glm::inverse(viewProj);
   std::array<Vec3, 8> corners;
   for (int i = 0; i < 4; ++i) {
@@ -311,10 +312,33 @@ void GlRenderer::ShadowPass(const FrameData& frame, const CameraData& camera,
     Vec3 nearP = Vec3(n) / n.w, farP = Vec3(f) / f.w;
     Vec3 ray = farP - nearP;
     float len = glm::length(ray);
-    if (len > light.shadowDistance) farP = nearP + ray * (light.shadowDistance / len);
+    if (len > distance) farP = nearP + ray * (distance / len);
     corners[i] = nearP;
     corners[i + 4] = farP;
   }
+  return corners;
+}
+
+}  // namespace
+
+void GlRenderer::ShadowPass(const FrameData& frame, const CameraData& camera,
+                            const Mat4& viewProj) {
+  const Lighting& light = frame.lighting;
+  const int size = settings_.shadowMapSize;
+  const std::array<Vec3, 8> corners = ViewCorners(viewProj, light.shadowDistance);
+  // A second camera of the frame that looks into the part the map already covers (a card's
+  // portrait of a dog in the garden) uses it as it is.
+  if (shadowFrame_ == frameNumber_ && shadowMask_ == camera.cullingMask) {
+    const Mat4 lightViewProj = glm::inverse(kShadowBias) * shadowMatrix_;
+    const bool inside = std::all_of(corners.begin(), corners.end(), [&](const Vec3& c) {
+      const Vec4 p = lightViewProj * Vec4(c, 1.0f);
+      return std::abs(p.x) < 0.98f * p.w && std::abs(p.y) < 0.98f * p.w && std::abs(p.z) < p.w;
+    });
+    if (inside) return;
+  }
+  shadowFrame_ = frameNumber_;
+  shadowMask_ = camera.cullingMask;
+  // The view wrapped in a sphere, so the map does not swim as the camera turns.
   Vec3 center(0.0f);
   for (const Vec3& c : corners) center += c / 8.0f;
   float radius = 0.0f;
@@ -334,8 +358,7 @@ void GlRenderer::ShadowPass(const FrameData& frame, const CameraData& camera,
   lightProj[3][1] += snap.y;
   lightViewProj = lightProj * lightView;
 
-  const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
-  shadowMatrix_ = bias * lightViewProj;
+  shadowMatrix_ = kShadowBias * lightViewProj;
   shadowTexelWorld_ = 2.0f * radius / size;
 
   Pass pass;

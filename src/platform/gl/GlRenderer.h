@@ -95,7 +95,8 @@ class GlRenderer : public Renderer {
 
   GLuint shadowFbo_ = 0, shadowTexture_ = 0;
   Mat4 shadowMatrix_{1.0f};
-  bool shadowReady_ = false;
+  uint64_t shadowFrame_ = 0;  // the frame the map was last drawn in, and for which layers
+  uint32_t shadowMask_ = 0;
   float shadowTexelWorld_ = 0.0f;
 
   GLuint jointTexture_ = 0;
