@@ -104,6 +104,17 @@ TEST_F(GlRendererTest, DrawsTheCamerasLayersOnlyAndFacesTheRightWay) {
   EXPECT_EQ(Render().At(kMid, kMid), (Rgba8{0, 0, 0, 255}));
 }
 
+TEST_F(GlRendererTest, TheScreenFollowsTheFramesSize) {
+  Draw(Square(), Flat({1, 0, 0, 1}), glm::scale(Mat4(1.0f), Vec3(2.0f)));
+  Render();
+  frame_.width = 40;
+  frame_.height = 24;
+  Image image = Render();
+  ASSERT_EQ(image.Width(), 40);
+  ASSERT_EQ(image.Height(), 24);
+  EXPECT_EQ(image.At(39, 23), (Rgba8{255, 0, 0, 255}));
+}
+
 TEST_F(GlRendererTest, IdenticalSceneryDrawsAsOneInstancedCall) {
   auto square = Square();
   Material* m = Flat({0, 1, 0, 1});

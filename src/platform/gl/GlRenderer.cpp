@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
+
+#include "engine/core/Log.h"
 
 namespace kw {
 namespace {
@@ -219,6 +222,14 @@ void GlRenderer::Render(const FrameData& frame) {
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   resources_.Collect(frameNumber_);
+  // A GL error is a fault of this renderer: say so once, without stopping the game.
+  if (const GLenum error = glGetError(); error != GL_NO_ERROR && !reportedGlError_) {
+    reportedGlError_ = true;
+    char code[16];
+    std::snprintf(code, sizeof(code), "0x%04x", error);
+    ReportWarning(std::string("the GL ES renderer met GL error ") + code + " in frame " +
+                  std::to_string(frameNumber_));
+  }
 }
 
 void GlRenderer::Resolve(const gl::Surface& s) {

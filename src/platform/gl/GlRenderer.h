@@ -81,6 +81,7 @@ class GlRenderer : public Renderer {
   bool software_ = false;
   bool lowQuality_ = false;
   bool smoothing_ = false;
+  bool reportedGlError_ = false;
   int samples_ = 0;
   std::string driver_;
   uint64_t frameNumber_ = 0;
