@@ -583,7 +583,7 @@ GLuint GlRenderer::MeshVao(const FrameData& frame, int index, gl::GpuMesh& gpu) 
   return slot.vao;
 }
 
-void GlRenderer::DrawItem(const FrameData& frame, Pass& pass, int index, RenderStats& stats) {
+void GlRenderer::DrawOne(const FrameData& frame, Pass& pass, int index, RenderStats& stats) {
   const kw::DrawItem& item = frame.items[index];
   gl::GpuMesh& gpu = resources_.Mesh(*item.mesh, frameNumber_);
   if (!gpu.indices) return;
@@ -671,7 +671,7 @@ void GlRenderer::DrawOpaque(const FrameData& frame, Pass& pass, std::vector<int>
       run.assign(items.begin() + i, items.begin() + j);
       DrawInstanced(frame, pass, run, stats);
     } else {
-      DrawItem(frame, pass, items[i], stats);
+      DrawOne(frame, pass, items[i], stats);
     }
     i = j;
   }
@@ -730,7 +730,7 @@ void GlRenderer::DrawBlended(const FrameData& frame, Pass& pass, const std::vect
   std::vector<uint32_t> indices;
   for (const Entry& e : entries) {
     if (e.kind == 0) {
-      DrawItem(frame, pass, e.index, *pass.stats);
+      DrawOne(frame, pass, e.index, *pass.stats);
       continue;
     }
     vertices.clear();

@@ -61,7 +61,7 @@ class GlRenderer : public Renderer {
   void DrawSky(const FrameData& frame, const Mat4& viewProj);
   void DrawOpaque(const FrameData& frame, Pass& pass, std::vector<int>& items);
   void DrawBlended(const FrameData& frame, Pass& pass, const std::vector<int>& items);
-  void DrawItem(const FrameData& frame, Pass& pass, int index, RenderStats& stats);
+  void DrawOne(const FrameData& frame, Pass& pass, int index, RenderStats& stats);
   void DrawInstanced(const FrameData& frame, Pass& pass, const std::vector<int>& group,
                      RenderStats& stats);
   void DrawOverlay(const FrameData& frame, gl::Surface& surface);
