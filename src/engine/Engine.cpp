@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -53,6 +54,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (options_.registerTypes) options_.registerTypes(registry_);
   AddSystem(std::make_unique<PhysicsSystem>());
   AddSystem(std::make_unique<NavigationSystem>());
+  AddSystem(std::make_unique<AudioSystem>());
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
 }
@@ -142,6 +144,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterSceneTypes(registry);
   RegisterPhysicsTypes(registry);
   RegisterNavigationTypes(registry);
+  RegisterAudioTypes(registry);
 }
 
 }  // namespace kw
