@@ -1,7 +1,7 @@
 // Registers the game's component types; each game folder adds its Register function here.
 #include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
-#include "game/staging/WorkshopEcho.h"
+#include "game/staging/StagingTypes.h"
 
 namespace kw {
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
@@ -70,6 +71,18 @@ std::string LabelOf(const SceneObject& object) {
   return "";
 }
 
+// Names the mask that hides the point when it lies outside one of the element's masks.
+std::string OutsideMask(const SceneObject& object, Vec2 point) {
+  for (const SceneObject* o = object.Parent(); o; o = o->Parent()) {
+    auto* mask = o->Get<Mask>();
+    auto* rect = o->Get<RectTransform>();
+    if (mask && mask->Enabled() && rect && !rect->ContainsScreenPoint(point)) {
+      return object.Path() + " is outside the view of " + o->Path() + " (scroll it into view)";
+    }
+  }
+  return "";
+}
+
 // Checks that a finger can use `object` at its centre, or says why not.
 std::string WhyNot(SceneObject& object, Vec2& point) {
   auto* rect = object.Get<RectTransform>();
@@ -85,6 +98,11 @@ std::string WhyNot(SceneObject& object, Vec2& point) {
     if (!control || !UiSystem::IsTopmostAt(control->Object(), point)) {
       const UiHitTarget* hit = UiSystem::Raycast(point);
       if (!hit) return "";  // nothing takes touches there; the press reaches whatever is behind
+      // What lies under it (its own card) does not cover it; only what is drawn over it does.
+      for (const SceneObject* o = object.Parent(); o; o = o->Parent()) {
+        if (o == &hit->graphic->Object()) return "";
+      }
+      if (const std::string mask = OutsideMask(object, point); !mask.empty()) return mask;
       return object.Path() + " is covered by " + hit->graphic->Object().Path();
     }
   }

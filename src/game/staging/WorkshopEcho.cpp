@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Label.h"
 
 namespace kw {
@@ -38,7 +37,5 @@ void WorkshopEcho::ShowVolume(float value) {
 void WorkshopEcho::ShowSound(bool on) { Say(on ? "Sound on" : "Sound off"); }
 
 void WorkshopEcho::ShowPick(std::string name) { Say("Picked " + name); }
-
-void RegisterStagingTypes(TypeRegistry& registry) { registry.Add<WorkshopEcho>("WorkshopEcho"); }
 
 }  // namespace kw

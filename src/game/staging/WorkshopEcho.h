@@ -9,7 +9,6 @@
 namespace kw {
 
 class Label;
-class TypeRegistry;
 
 class WorkshopEcho : public Component {
  public:
@@ -27,7 +26,5 @@ class WorkshopEcho : public Component {
  private:
   void Say(const std::string& text);
 };
-
-void RegisterStagingTypes(TypeRegistry& registry);
 
 }  // namespace kw
