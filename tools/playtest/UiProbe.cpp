@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/ImageFiles.h"
+#include "platform/SpriteFiles.h"
 #include "platform/Window.h"
 
 namespace kw::playtest {
@@ -83,6 +84,21 @@ std::string OutsideMask(const SceneObject& object, Vec2 point) {
   return "";
 }
 
+// Whether a mask around the element hides all of it (a list row scrolled out of view).
+bool HiddenByMask(const SceneObject& object, const Box& box) {
+  for (const SceneObject* o = object.Parent(); o; o = o->Parent()) {
+    auto* mask = o->Get<Mask>();
+    auto* rect = o->Get<RectTransform>();
+    if (!mask || !mask->Enabled() || !rect) continue;
+    const Box view = rect->ScreenBox();
+    if (box.min.x >= view.Max().x || box.min.y >= view.Max().y || box.Max().x <= view.min.x ||
+        box.Max().y <= view.min.y) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Checks that a finger can use `object` at its centre, or says why not.
 std::string WhyNot(SceneObject& object, Vec2& point) {
   auto* rect = object.Get<RectTransform>();
@@ -111,6 +127,8 @@ std::string WhyNot(SceneObject& object, Vec2& point) {
 
 class UiProbe : public Probe {
  public:
+  void Started(Engine&) override { InstallSpriteFiles(); }
+
   bool Aim(const Target& target, Vec2& point, std::string& why) override {
     UiSystem::Update(Screen());
     SceneObject* object = nullptr;
@@ -165,7 +183,7 @@ class UiProbe : public Probe {
       const Box box = rect->ScreenBox();
       const bool overlaps = box.min.x < screen.size.x && box.min.y < screen.size.y &&
                             box.Max().x > 0 && box.Max().y > 0;
-      if (!overlaps) continue;
+      if (!overlaps || HiddenByMask(object, box)) continue;
       const bool inside = box.min.x >= -0.5f && box.min.y >= -0.5f &&
                           box.Max().x <= screen.size.x + 0.5f &&
                           box.Max().y <= screen.size.y + 0.5f;
