@@ -68,6 +68,13 @@ void AppendFilled(const QuadPlacement& placement, const ImageLook& look, const Q
     if (fromEnd) rect.min.y += cut, uv.y += uvCut;
     rect.size.y -= cut, uv.height -= uvCut;
   }
+  if (look.sprite && look.sprite->texture && look.sprite->border != Vec4(0.0f)) {
+    // A sliced bar fills by growing: its rounded ends stay whole at every amount.
+    QuadPlacement grown = placement;
+    grown.rect = rect;
+    AppendSliced(grown, look, stencil, out);
+    return;
+  }
   AppendQuad(placement, rect, SpriteTexture(look.sprite), uv, look.colour, stencil, out);
 }
 

@@ -121,6 +121,23 @@ TEST(ImageQuads, FillCropsPictureAndRect) {
   EXPECT_TRUE(none.empty());
 }
 
+TEST(ImageQuads, ASlicedBarFillsByGrowingWithItsEndsWhole) {
+  const SpritePtr pill = RoundedRectSprite(20);
+  QuadPlacement placement;
+  placement.rect = {{0, 0}, {400, 40}};
+  ImageLook look;
+  look.sprite = pill.get();
+  look.type = ImageType::Filled;
+  look.fillAmount = 0.5f;
+  std::vector<UiQuad> quads;
+  AppendImageQuads(placement, look, {}, quads);
+  ASSERT_GT(quads.size(), 1u);
+  float right = 0;
+  for (const UiQuad& q : quads) right = std::max(right, q.rect.x + q.rect.width);
+  EXPECT_FLOAT_EQ(right, 200);
+  EXPECT_FLOAT_EQ(quads[0].uv.x, pill->uv.x);  // the left end is the sprite's own corner
+}
+
 TEST(ImageQuads, PiecesTurnAboutTheImagesPivot) {
   const SpritePtr card = RoundedRectSprite(10);
   QuadPlacement placement;
