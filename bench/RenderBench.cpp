@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/Shapes.h"
@@ -64,10 +65,13 @@ struct Garden {
 Window& SharedWindow() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   static Window window([] {
-    WindowOptions o;
+    WindowSetup o;
     o.hidden = true;
     o.resizable = false;
     if (const char* v = std::getenv("KW_BENCH_MSAA")) o.renderer.msaaSamples = std::atoi(v);
+    if (const char* v = std::getenv("KW_BENCH_QUALITY")) {
+      o.renderer.quality = std::string(v) == "high" ? RenderQuality::High : RenderQuality::Low;
+    }
     if (const char* v = std::getenv("KW_BENCH_SHADOW")) o.renderer.shadowMapSize = std::atoi(v);
     return o;
   }());

@@ -1,4 +1,9 @@
-// Keeps the game library non-empty until its first real source arrives.
+// Registers the game's component types; each game folder adds its Register function here.
+#include "engine/scene/TypeRegistry.h"
+#include "game/GameTypes.h"
+
 namespace kw {
-int gamePlaceholder = 0;
-}
+
+void RegisterGameTypes(TypeRegistry&) {}
+
+}  // namespace kw

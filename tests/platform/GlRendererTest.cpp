@@ -16,7 +16,7 @@ constexpr int kSize = 64;
 Window* SharedWindow() {
   static std::unique_ptr<Window> window = [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions o;
+    WindowSetup o;
     o.width = o.height = kSize;
     o.hidden = true;
     try {
@@ -102,6 +102,20 @@ TEST_F(GlRendererTest, DrawsTheCamerasLayersOnlyAndFacesTheRightWay) {
   // Seen from behind, a one-sided square is culled.
   frame_.cameras[0].view = glm::lookAtLH(Vec3(0, 0, 5), Vec3(0), Vec3(0, 1, 0));
   EXPECT_EQ(Render().At(kMid, kMid), (Rgba8{0, 0, 0, 255}));
+}
+
+TEST_F(GlRendererTest, IdenticalSceneryDrawsAsOneInstancedCall) {
+  auto square = Square();
+  Material* m = Flat({0, 1, 0, 1});
+  for (float x : {-0.5f, 0.5f}) {
+    Draw(square, m, glm::scale(glm::translate(Mat4(1.0f), Vec3(x, 0, 0)), Vec3(0.5f)));
+  }
+  Image image = Render();
+  EXPECT_EQ(image.At(kLeft, kMid), (Rgba8{0, 255, 0, 255}));
+  EXPECT_EQ(image.At(kRight, kMid), (Rgba8{0, 255, 0, 255}));
+  EXPECT_EQ(image.At(kMid, kSize - 4), (Rgba8{0, 0, 0, 255}));
+  EXPECT_EQ(window_->Renderer().Stats().drawCalls, 1);
+  EXPECT_EQ(window_->Renderer().Stats().triangles, 4);
 }
 
 TEST_F(GlRendererTest, PaintedTexturesUploadAgainWhenTheirVersionChanges) {

@@ -1,5 +1,6 @@
 // kw-model-shot: renders a glTF model (or a built-in toy) on a sunny lawn into a PNG, to look at
 // art.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -97,6 +98,77 @@ void AddDemoDog(Stage& s) {
   s.bounds = {{-0.4f, 0.0f, -0.7f}, {0.4f, 1.25f, 0.7f}};
 }
 
+// The demo's extras: a leash line, soap bubbles and a card showing the pup from another camera,
+// so every kind of drawing shows up in one picture.
+struct DemoExtras {
+  MaterialPtr leash = std::make_shared<Material>(ShaderKind::Line);
+  MaterialPtr bubbles = std::make_shared<Material>(ShaderKind::Particle);
+  TexturePtr card = Texture::GpuOnly(256, 256, "card");
+  TexturePtr rounded;
+};
+
+Image RoundedCard(int size, float radius) {
+  Image image(size, size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const Vec2 p(x + 0.5f, y + 0.5f);
+      const Vec2 q =
+          glm::max(glm::abs(p - Vec2(size * 0.5f)) - Vec2(size * 0.5f - radius), Vec2(0.0f));
+      const float alpha = glm::clamp(radius - glm::length(q) + 0.5f, 0.0f, 1.0f);
+      image.At(x, y) = {255, 255, 255, static_cast<uint8_t>(alpha * 255.0f)};
+    }
+  }
+  return image;
+}
+
+void AddDemoExtras(Stage& s, DemoExtras& extras) {
+  extras.leash->SetColor("_Color", Vec4(0.85f, 0.2f, 0.25f, 1.0f));
+  LineStrip leash;
+  for (int i = 0; i <= 16; ++i) {
+    const float t = i / 16.0f;
+    leash.points.push_back(Vec3(0.0f, 0.72f, -0.3f) + t * Vec3(-1.2f, 0.6f, -0.4f) -
+                           Vec3(0.0f, 0.35f * std::sin(t * 3.14159f), 0.0f));
+  }
+  leash.width = 0.025f;
+  leash.material = extras.leash.get();
+  s.frame.lines.push_back(leash);
+
+  extras.bubbles->SetColor("_Color", Vec4(0.85f, 0.95f, 1.0f, 0.7f));
+  ParticleBatch bubbles;
+  for (int i = 0; i < 24; ++i) {
+    const float a = i * 2.4f;
+    bubbles.particles.push_back({Vec3(std::cos(a) * 0.5f, 0.9f + 0.03f * i, std::sin(a) * 0.5f),
+                                 0.05f + 0.004f * (i % 7), Vec4(1.0f), 0.0f});
+  }
+  bubbles.material = extras.bubbles.get();
+  s.frame.particles.push_back(bubbles);
+
+  // A card picture, as the dog cards have: a second camera renders into a texture first.
+  CameraData portrait;
+  portrait.view = glm::lookAtLH(Vec3(0.0f, 1.0f, -1.6f), Vec3(0.0f, 0.85f, -0.3f), Vec3(0, 1, 0));
+  portrait.projection = glm::perspectiveLH_NO(glm::radians(40.0f), 1.0f, 0.1f, 20.0f);
+  portrait.clear = ClearMode::Color;
+  portrait.clearColor = Vec4(0.98f, 0.93f, 0.82f, 1.0f);
+  portrait.target = extras.card;
+  s.frame.cameras.insert(s.frame.cameras.begin(), portrait);
+
+  extras.rounded = std::make_shared<Texture>(RoundedCard(128, 24.0f));
+  const float size = s.frame.height * 0.3f, margin = s.frame.height * 0.05f;
+  UiQuad shadow, card, picture;
+  shadow.rect = {margin + 6.0f, s.frame.height - margin - size - 8.0f, size, size};
+  shadow.texture = extras.rounded.get();
+  shadow.color = Vec4(0.3f, 0.2f, 0.1f, 0.25f);
+  card.rect = {margin, s.frame.height - margin - size, size, size};
+  card.texture = extras.rounded.get();
+  card.color = Vec4(1.0f, 0.97f, 0.9f, 1.0f);
+  card.stencil = StencilOp::Write;  // the picture is clipped to the card's rounded corners
+  picture = card;
+  picture.texture = extras.card.get();
+  picture.color = Vec4(1.0f);
+  picture.stencil = StencilOp::TestEqual;
+  s.frame.overlay = {shadow, card, picture};
+}
+
 void AddModel(Stage& s, const ModelAsset& model, const std::string& clipName, float time) {
   ModelPose pose = model.RestPose();
   if (!clipName.empty()) {
@@ -169,6 +241,7 @@ int main(int argc, char** argv) {
   try {
     Stage stage;
     ModelAsset model;
+    DemoExtras extras;
     if (o.model == "demo") {
       AddDemoDog(stage);
     } else {
@@ -176,7 +249,8 @@ int main(int argc, char** argv) {
       AddModel(stage, model, o.clip, o.time);
     }
     FrameTheShot(stage, o.width, o.height);
-    WindowOptions wo;
+    if (o.model == "demo") AddDemoExtras(stage, extras);
+    WindowSetup wo;
     wo.width = o.width;
     wo.height = o.height;
     wo.hidden = true;

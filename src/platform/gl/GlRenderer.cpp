@@ -68,7 +68,11 @@ GlRenderer::GlRenderer(GlRendererSettings settings) : settings_(settings) {
   }
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  samples_ = settings_.msaaSamples < 0 ? 4 : settings_.msaaSamples;
+  // Drawing on the processor, multisampling costs more than the whole scene: such drivers get
+  // no MSAA and lighter shadow filtering unless asked otherwise.
+  lowQuality_ = settings_.quality == RenderQuality::Low ||
+                (settings_.quality == RenderQuality::Auto && software_);
+  samples_ = settings_.msaaSamples < 0 ? (lowQuality_ ? 0 : 4) : settings_.msaaSamples;
   samples_ = std::min(samples_, static_cast<int>(maxSamples));
   if (samples_ == 1) samples_ = 0;
 
@@ -123,13 +127,15 @@ GlRenderer::~GlRenderer() {
 std::string GlRenderer::Description() const {
   std::string out = driver_;
   out += samples_ > 0 ? ", " + std::to_string(samples_) + "x MSAA" : ", no MSAA";
+  out += lowQuality_ ? ", low quality" : "";
   return out;
 }
 
 const gl::Program& GlRenderer::Use(ProgramKind kind, bool skinned, bool instanced) {
   gl::ProgramVariant variant{kind, skinned, instanced};
   auto it = programs_.find(variant);
-  if (it == programs_.end()) it = programs_.emplace(variant, gl::BuildProgram(variant)).first;
+  if (it == programs_.end())
+    it = programs_.emplace(variant, gl::BuildProgram(variant, lowQuality_)).first;
   glUseProgram(it->second.id);
   return it->second;
 }

@@ -14,9 +14,12 @@
 
 namespace kw {
 
+enum class RenderQuality { Auto, Low, High };
+
 struct GlRendererSettings {
-  int msaaSamples = -1;      // -1 picks: 4 where the driver offers it
-  int shadowMapSize = 2048;  // texels each way; 0 turns shadows off
+  RenderQuality quality = RenderQuality::Auto;  // Auto: Low on software drivers, else High
+  int msaaSamples = -1;                         // -1 picks: 4 at High quality, none at Low
+  int shadowMapSize = 2048;                     // texels each way; 0 turns shadows off
 };
 
 // Needs a current GL ES 3 context for its whole life. Each Render draws the frame into its own
@@ -40,6 +43,7 @@ class GlRenderer : public Renderer {
   std::string Description() const;
   bool IsSoftware() const { return software_; }
   int Samples() const { return samples_; }
+  bool IsLowQuality() const { return lowQuality_; }
 
  private:
   struct Visible;
@@ -73,6 +77,7 @@ class GlRenderer : public Renderer {
 
   GlRendererSettings settings_;
   bool software_ = false;
+  bool lowQuality_ = false;
   int samples_ = 0;
   std::string driver_;
   uint64_t frameNumber_ = 0;

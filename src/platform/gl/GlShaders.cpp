@@ -105,8 +105,16 @@ float Sunlit() {
   if (uShadowOn < 0.5) return 1.0;
   vec3 p = vShadowPos.xyz / vShadowPos.w;
   if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
-  // A 3x3 grid of hardware 2x2 comparisons: a smooth, soft edge whose width is uShadowRadius.
   float r = uShadowRadius;
+#ifdef LOW_QUALITY
+  // Four rotated-grid taps, each a hardware 2x2 comparison: soft enough, at half the cost.
+  float s = texture(uShadowMap, vec3(p.xy + vec2(-0.4, -1.0) * r, p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(1.0, -0.4) * r, p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(0.4, 1.0) * r, p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(-1.0, 0.4) * r, p.z));
+  return s * 0.25;
+#else
+  // A 3x3 grid of hardware 2x2 comparisons: a smooth, soft edge whose width is uShadowRadius.
   float s = 0.0;
   for (int y = -1; y <= 1; ++y) {
     for (int x = -1; x <= 1; ++x) {
@@ -114,6 +122,7 @@ float Sunlit() {
     }
   }
   return s / 9.0;
+#endif
 }
 
 // Keeps bright sunlit colours from clipping flat: linear below 0.8, easing towards 1 above.
@@ -283,8 +292,9 @@ GLuint Compile(GLenum type, const std::string& source) {
 
 }  // namespace
 
-Program BuildProgram(const ProgramVariant& variant) {
+Program BuildProgram(const ProgramVariant& variant, bool lowQuality) {
   std::string header = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+  if (lowQuality) header += "#define LOW_QUALITY\n";
   if (variant.skinned) header += "#define SKINNED\n";
   if (variant.instanced) header += "#define INSTANCED\n";
   const char* vs = kSurfaceVertex;

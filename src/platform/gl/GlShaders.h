@@ -50,6 +50,7 @@ struct Program {
 };
 
 // Compiles and links a variant; throws std::runtime_error with the driver's log on failure.
-Program BuildProgram(const ProgramVariant& variant);
+// `lowQuality` trades shadow smoothness for speed, for drivers that draw on the processor.
+Program BuildProgram(const ProgramVariant& variant, bool lowQuality);
 
 }  // namespace kw::gl

@@ -1,4 +1,0 @@
-// Keeps the platform library non-empty until its first real source arrives.
-namespace kw {
-int platformPlaceholder = 0;
-}
