@@ -80,7 +80,7 @@ void DogsFrame(benchmark::State& state) {
   for (int i = 0; i < dogs; ++i) {
     SceneObject& dog = scene.Create("Dog" + std::to_string(i));
     dog.Hide();
-    static_cast<ModelRenderer&>(add(dog, "ModelRenderer")).model = "bench/Dog";
+    static_cast<ModelRenderer&>(add(dog, "ModelRenderer")).model = ModelLibrary::Get("bench/Dog");
     auto& animator = static_cast<Animator&>(add(dog, "Animator"));
     animator.controller = ControllerLibrary::Get("bench/Dog");
     animators.push_back(&animator);
