@@ -59,11 +59,15 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
-  for (auto& s : systems_) s->SceneUnloading();
+  if (abandoned_) {
+    scene_->Abandon();
+  } else {
+    for (auto& s : systems_) s->SceneUnloading();
+  }
   scene_.reset();
   systems_.clear();
   ResetServices();
-  Prefs::Save();
+  if (!abandoned_) Prefs::Save();
   TypeRegistry::SetCurrent(nullptr);
   SetLogFile("");
   gEngine = nullptr;
@@ -120,6 +124,8 @@ void Engine::Frame(float realSeconds) {
   Prefs::Save();
   Input::BeginFrame();
 }
+
+void Engine::Abandon() { abandoned_ = true; }
 
 void Engine::SetPaused(bool paused) {
   if (paused) Input::Reset();

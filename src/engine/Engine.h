@@ -80,6 +80,8 @@ class Engine {
   // The system paused (true) or resumed (false) the app.
   void SetPaused(bool paused);
   EngineStats Stats() const;
+  // Ends the run as a kill would: no hook runs and nothing more is written.
+  void Abandon();
 
  private:
   EngineOptions options_;
@@ -87,6 +89,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   float physicsAccumulator_ = 0;
+  bool abandoned_ = false;
 };
 
 // Registers the component types of every engine folder; the one place they are listed.

@@ -1,4 +1,8 @@
-// Keeps the platform library non-empty until its first real source arrives.
+// Stands in for the platform layer until it arrives: this build has no window.
+#include "engine/Platform.h"
+
 namespace kw {
-int platformPlaceholder = 0;
-}
+
+std::unique_ptr<Platform> CreatePlatform() { return nullptr; }
+
+}  // namespace kw

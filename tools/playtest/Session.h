@@ -1,0 +1,55 @@
+// One playtest: the game on a simulated clock of 60 frames a second, driven by commands.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Expression.h"
+#include "Probe.h"
+#include "engine/Engine.h"
+
+namespace kw::playtest {
+
+struct SessionOptions {
+  std::filesystem::path dataFolder;
+  std::filesystem::path content;
+  std::uint32_t seed = 1;
+  int width = 1280;
+  int height = 720;
+  std::string scene = "game";
+};
+
+// The answer to one command.
+struct Reply {
+  bool ok = true;
+  Json value;
+  std::string error;
+};
+
+class Session {
+ public:
+  explicit Session(SessionOptions options);
+  ~Session();
+  // Starts the game: engine, probes, scene. Throws LoadError for a content mistake.
+  void Start();
+  Reply Run(const std::string& line);
+  int ErrorsSinceStart() const;
+
+ private:
+  void Frame();
+  void RunFor(float seconds);
+  Vec2 Aim(const std::string& targetText);
+  void FingerTo(Vec2 point, float seconds);
+  Reply Stats();
+
+  SessionOptions options_;
+  std::unique_ptr<Engine> engine_;
+  std::vector<std::unique_ptr<Probe>> probes_;
+  std::unique_ptr<Expressions> expressions_;
+  bool fingerDown_ = false;
+  Vec2 finger_{0, 0};
+};
+
+}  // namespace kw::playtest
