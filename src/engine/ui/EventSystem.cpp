@@ -36,6 +36,7 @@ struct State {
   Ref<SceneObject> selected;
   EventSystem::WorldPicker picker;
   std::function<void()> clickSound;
+  int lastFinger = 0;
 };
 
 State& Current() {
@@ -198,6 +199,7 @@ void EventSystem::ProcessPointers(std::span<const PointerSample> samples) {
   State& state = Current();
   for (const PointerSample& sample : samples) {
     Finger& finger = state.fingers[sample.id];
+    state.lastFinger = sample.id;
     const Vec2 delta = sample.position - finger.position;
     finger.position = sample.position;
     switch (sample.phase) {
@@ -244,10 +246,20 @@ void EventSystem::SetSelected(SceneObject* object) {
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
   State& state = Current();
-  const int id = pointerId < 0 ? 0 : pointerId;
-  auto found = state.fingers.find(id);
-  if (found == state.fingers.end()) return false;
-  return UiSystem::Raycast(found->second.position) != nullptr;
+  if (pointerId >= 0) {
+    auto found = state.fingers.find(pointerId);
+    return found != state.fingers.end() && UiSystem::Raycast(found->second.position) != nullptr;
+  }
+  // Any finger that is down; with none down, where the last one was.
+  bool anyDown = false;
+  for (const auto& [id, finger] : state.fingers) {
+    if (!finger.down) continue;
+    anyDown = true;
+    if (UiSystem::Raycast(finger.position)) return true;
+  }
+  if (anyDown) return false;
+  auto last = state.fingers.find(state.lastFinger);
+  return last != state.fingers.end() && UiSystem::Raycast(last->second.position) != nullptr;
 }
 
 bool EventSystem::IsPointerDown(int pointerId) {

@@ -43,7 +43,7 @@ class EventSystem {
   // The selected control: the last interactive control pressed, cleared by a press elsewhere.
   static SceneObject* CurrentSelected();
   static void SetSelected(SceneObject* object);
-  // Whether a finger (or with -1, the first finger or the mouse) is over an interface element.
+  // Whether a finger (with -1: any finger down, or the last one) is over an interface element.
   static bool IsPointerOverGameObject(int pointerId = -1);
   // Whether a finger is down now.
   static bool IsPointerDown(int pointerId);

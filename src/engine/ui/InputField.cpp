@@ -129,7 +129,7 @@ void InputField::LateUpdate() {
 
 void InputField::Show() {
   if (Label* label = textComponent.TryGet()) label->SetLiteral(text);
-  if (Graphic* hint = placeholder.TryGet()) hint->SetEnabled(text.empty() && !focused_);
+  if (Label* hint = placeholder.TryGet()) hint->SetEnabled(text.empty() && !focused_);
   PlaceCaret();
 }
 

@@ -17,7 +17,7 @@ class InputField : public Selectable {
   std::string text;
   int characterLimit = 0;  // letters; 0 is no limit
   Ref<Label> textComponent;
-  Ref<Graphic> placeholder;  // shown while the field is empty
+  Ref<Label> placeholder;  // shown while the field is empty
   Color caretColor{0.29f, 0.18f, 0.11f, 1.0f};
   EventOf<std::string> onValueChanged;
   EventOf<std::string> onEndEdit;

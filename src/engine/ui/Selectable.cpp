@@ -18,7 +18,7 @@ bool Selectable::IsInteractable() const {
 }
 
 Graphic* Selectable::Target() const {
-  if (Graphic* target = targetGraphic.TryGet()) return target;
+  if (UiImage* target = targetGraphic.TryGet()) return target;
   return Get<Graphic>();
 }
 

@@ -8,11 +8,12 @@
 namespace kw {
 
 class Graphic;
+class UiImage;
 
 class Selectable : public Component {
  public:
   bool interactable = true;
-  Ref<Graphic> targetGraphic;  // tinted by the control's state; its own graphic when empty
+  Ref<UiImage> targetGraphic;  // tinted by the control's state; its own graphic when empty
   Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
   Color pressedColor{0.8f, 0.8f, 0.8f, 1.0f};
   Color disabledColor{0.72f, 0.72f, 0.72f, 0.55f};  // greyed and faded: visibly locked

@@ -42,7 +42,7 @@ void Toggle::LateUpdate() {
 }
 
 void Toggle::Show() {
-  if (Graphic* tick = graphic.TryGet()) tick->SetEnabled(isOn);
+  if (UiImage* tick = graphic.TryGet()) tick->SetEnabled(isOn);
 }
 
 void Toggle::OnPointerClick(PointerEvent&) {

@@ -13,7 +13,7 @@ class ToggleGroup;
 class Toggle : public Selectable {
  public:
   bool isOn = false;
-  Ref<Graphic> graphic;  // the tick: shown exactly while on
+  Ref<UiImage> graphic;  // the tick: shown exactly while on
   Ref<ToggleGroup> group;
   EventOf<bool> onValueChanged;
 
