@@ -73,6 +73,9 @@ GlRenderer::GlRenderer(GlRendererSettings settings) : settings_(settings) {
   lowQuality_ = settings_.quality == RenderQuality::Low ||
                 (settings_.quality == RenderQuality::Auto && software_);
   samples_ = settings_.msaaSamples < 0 ? (lowQuality_ ? 0 : 4) : settings_.msaaSamples;
+  if (settings_.shadowMapSize < 0) settings_.shadowMapSize = lowQuality_ ? 1024 : 2048;
+  smoothing_ =
+      samples_ == 0 && (settings_.edgeSmoothing < 0 ? lowQuality_ : settings_.edgeSmoothing > 0);
   samples_ = std::min(samples_, static_cast<int>(maxSamples));
   if (samples_ == 1) samples_ = 0;
 
@@ -109,6 +112,7 @@ GlRenderer::GlRenderer(GlRendererSettings settings) : settings_(settings) {
 GlRenderer::~GlRenderer() {
   for (auto& [variant, program] : programs_) glDeleteProgram(program.id);
   gl::Resources::FreeSurface(screen_);
+  gl::Resources::FreeSurface(smoothed_);
   if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
   if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
   glDeleteTextures(1, &jointTexture_);
@@ -127,6 +131,7 @@ GlRenderer::~GlRenderer() {
 std::string GlRenderer::Description() const {
   std::string out = driver_;
   out += samples_ > 0 ? ", " + std::to_string(samples_) + "x MSAA" : ", no MSAA";
+  out += smoothing_ ? ", smoothed edges" : "";
   out += lowQuality_ ? ", low quality" : "";
   return out;
 }
@@ -144,6 +149,8 @@ void GlRenderer::EnsureScreen(int width, int height) {
   if (screen_.width == width && screen_.height == height && screen_.resolveFbo) return;
   gl::Resources::FreeSurface(screen_);
   gl::Resources::MakeSurface(screen_, width, height, samples_);
+  gl::Resources::FreeSurface(smoothed_);
+  if (smoothing_) gl::Resources::MakeSurface(smoothed_, width, height, 0);
 }
 
 void GlRenderer::EnsureShadowMap() {
@@ -194,12 +201,17 @@ void GlRenderer::Render(const FrameData& frame) {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-  for (size_t c = 0; c < frame.cameras.size(); ++c)
-    RenderCamera(frame, frame.cameras[c], static_cast<int>(c));
-  DrawOverlay(frame);
+  for (const CameraData& camera : frame.cameras) RenderCamera(frame, camera);
+  // The overlay goes on after smoothing: text and cards are drawn crisp already.
+  final_ = &screen_;
+  if (smoothing_) {
+    SmoothEdges(screen_, smoothed_);
+    final_ = &smoothed_;
+  }
+  DrawOverlay(frame, *final_);
 
-  Resolve(screen_);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.resolveFbo);
+  Resolve(*final_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, final_->resolveFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -215,7 +227,7 @@ void GlRenderer::Resolve(const gl::Surface& s) {
                     GL_NEAREST);
 }
 
-void GlRenderer::RenderCamera(const FrameData& frame, const CameraData& camera, int) {
+void GlRenderer::RenderCamera(const FrameData& frame, const CameraData& camera) {
   gl::Surface* surface = &screen_;
   if (camera.target) {
     if (camera.target->Width() <= 0 || camera.target->Height() <= 0) return;
@@ -392,7 +404,7 @@ void GlRenderer::SetFrameUniforms(const gl::Program& p, const FrameData& frame, 
   glUniform1f(p.shadowStrength, l.shadowStrength);
   const float size = static_cast<float>(std::max(settings_.shadowMapSize, 1));
   glUniform1f(p.shadowRadius, std::max(l.shadowSoftness, 0.5f) / size);
-  glUniform1f(p.normalBias, shadowTexelWorld_ * 1.5f);
+  glUniform1f(p.normalBias, shadowTexelWorld_ * 2.5f);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 }
@@ -753,7 +765,25 @@ void GlRenderer::DrawBlended(const FrameData& frame, Pass& pass, const std::vect
   glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::DrawOverlay(const FrameData& frame) {
+void GlRenderer::SmoothEdges(const gl::Surface& from, gl::Surface& to) {
+  glBindFramebuffer(GL_FRAMEBUFFER, to.DrawTarget());
+  glViewport(0, 0, to.width, to.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  const gl::Program& p = Use(ProgramKind::Smooth, false, false);
+  glUniform2f(p.screen, 1.0f / static_cast<float>(from.width),
+              1.0f / static_cast<float>(from.height));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, from.texture);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::DrawOverlay(const FrameData& frame, gl::Surface& surface) {
   if (frame.overlay.empty()) return;
   std::vector<DynamicVertex> vertices;
   std::vector<uint32_t> indices;
@@ -773,8 +803,8 @@ void GlRenderer::DrawOverlay(const FrameData& frame) {
     }
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, screen_.DrawTarget());
-  glViewport(0, 0, screen_.width, screen_.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.DrawTarget());
+  glViewport(0, 0, surface.width, surface.height);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -783,7 +813,7 @@ void GlRenderer::DrawOverlay(const FrameData& frame) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glClear(GL_STENCIL_BUFFER_BIT);
   const gl::Program& p = Use(ProgramKind::Overlay, false, false);
-  glUniform2f(p.screen, static_cast<float>(screen_.width), static_cast<float>(screen_.height));
+  glUniform2f(p.screen, static_cast<float>(surface.width), static_cast<float>(surface.height));
   // The overlay reads x and y of the position stream; its z stays 0.
   StreamDynamic(vertices, indices);
   // Runs of quads that share a texture and a stencil state draw together.
@@ -828,9 +858,9 @@ void GlRenderer::DrawOverlay(const FrameData& frame) {
 }
 
 Image GlRenderer::ReadPixels() {
-  if (!screen_.resolveFbo) return {};
-  Image image(screen_.width, screen_.height);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.resolveFbo);
+  if (!final_->resolveFbo) return {};
+  Image image(final_->width, final_->height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, final_->resolveFbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
