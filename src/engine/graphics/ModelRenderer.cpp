@@ -6,8 +6,21 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ModelLibrary.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace kw {
+
+namespace {
+
+// Adds a registered component, so that copies of the model can make theirs too.
+template <class T>
+T& AddRegistered(SceneObject& object) {
+  const TypeInfo* type = TypeRegistry::Current().Find(KeyOf<T>());
+  if (!type) return object.Add<T>();
+  return *static_cast<T*>(type->cast(&object.Add(*type)));
+}
+
+}  // namespace
 
 void ModelRenderer::Describe(Type<ModelRenderer>& type) {
   type.Field("model", &ModelRenderer::model).Field("nodes", &ModelRenderer::nodes);
@@ -62,7 +75,7 @@ void ModelRenderer::Build() {
     bool skinned = node.skin >= 0 && node.skin < static_cast<int>(m.skins.size());
     bool morphs = !mesh.mesh->morphTargets.empty();
     if (skinned || morphs) {
-      auto& r = o.Add<SkinnedMeshRenderer>();
+      auto& r = AddRegistered<SkinnedMeshRenderer>(o);
       r.mesh = mesh.mesh;
       r.materials = mesh.materials;
       if (skinned) {
@@ -75,7 +88,7 @@ void ModelRenderer::Build() {
         r.blendShapeWeights[k] = node.weights[k] * 100.0f;
       }
     } else {
-      auto& r = o.Add<MeshRenderer>();
+      auto& r = AddRegistered<MeshRenderer>(o);
       r.mesh = mesh.mesh;
       r.materials = mesh.materials;
     }
