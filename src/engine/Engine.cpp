@@ -5,11 +5,14 @@
 #include <stdexcept>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
@@ -51,6 +54,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   TypeRegistry::SetCurrent(&registry_);
   RegisterEngineTypes(registry_);
   if (options_.registerTypes) options_.registerTypes(registry_);
+  AddSystem(std::make_unique<PhysicsSystem>());
+  AddSystem(std::make_unique<NavigationSystem>());
+  AddSystem(std::make_unique<AudioSystem>());
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
   // The interface runs with or without a window: its events first, its overlay before drawing.
@@ -152,6 +158,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterAnimationTypes(registry);
   RegisterCameraTypes(registry);
   RegisterParticleTypes(registry);
+  RegisterPhysicsTypes(registry);
+  RegisterNavigationTypes(registry);
+  RegisterAudioTypes(registry);
 }
 
 }  // namespace kw

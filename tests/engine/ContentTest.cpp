@@ -131,6 +131,15 @@ TEST_F(ContentTest, FieldsReferencesAndEventsLoad) {
   EXPECT_EQ(SceneManager::SceneLoads(), 1);
 }
 
+TEST_F(ContentTest, AReferenceToAComponentDiesWithTheComponentAlone) {
+  ASSERT_EQ(Load(kScene), "");
+  Holder* h = S().FindFirst<Holder>();
+  Destroy(*h->target.Get());
+  EXPECT_FALSE(h->target);
+  h->onClick.Invoke();  // its bindings to the dead component do nothing
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
 TEST_F(ContentTest, RuntimeListenersStayApartFromSceneBindings) {
   ASSERT_EQ(Load(kScene), "");
   Holder* h = S().FindFirst<Holder>();

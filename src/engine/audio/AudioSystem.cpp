@@ -1,88 +1,92 @@
-// The clock of the sounds that play, and the orders that go to the device for them.
+// Finds the content's sounds once, runs the sound clock on real time, keeps sources in step.
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
+#include <stdexcept>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
 
 namespace kw {
 
-AudioSystem::AudioSystem(AudioDevice* device) : device_(device ? device : &silence_) {}
+namespace {
 
-void AudioSystem::SetDevice(AudioDevice* device) {
-  StopAll();
-  device_ = device ? device : &silence_;
+AudioSystem* gAudio = nullptr;
+
+}  // namespace
+
+AudioSystem::AudioSystem() : device_(std::make_unique<NullAudioDevice>()), voices_(device_.get()) {
+  gAudio = this;
 }
 
-VoiceId AudioSystem::Play(const AudioClip& clip, float volume, bool loop) {
-  volume = std::clamp(volume, 0.0f, 1.0f);
-  Voice v;
-  v.deviceVoice = device_->Play(clip, volume, loop);
-  v.length = std::max(clip.length, 0.0f);
-  v.start = now_;
-  v.loop = v.deviceLoops = loop;
-  v.end = now_ + v.length;
-  v.clip = clip;
-  v.volume = volume;
-  VoiceId id = ++lastVoice_;
-  voices_.emplace(id, std::move(v));
-  return id;
+AudioSystem::~AudioSystem() {
+  voices_.StopAll();
+  if (gAudio == this) gAudio = nullptr;
 }
 
-void AudioSystem::Stop(VoiceId voice) {
-  auto it = voices_.find(voice);
-  if (it == voices_.end()) return;
-  device_->Stop(it->second.deviceVoice);
-  voices_.erase(it);
+AudioSystem& AudioSystem::Current() {
+  if (!gAudio) throw std::logic_error("no audio is running");
+  return *gAudio;
 }
 
-void AudioSystem::StopAll() {
-  for (auto& [id, v] : voices_) device_->Stop(v.deviceVoice);
-  voices_.clear();
+void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
+  if (!device) device = std::make_unique<NullAudioDevice>();
+  voices_.SetDevice(device.get());
+  device_ = std::move(device);
 }
 
-void AudioSystem::SetVolume(VoiceId voice, float volume) {
-  auto it = voices_.find(voice);
-  if (it == voices_.end()) return;
-  it->second.volume = std::clamp(volume, 0.0f, 1.0f);
-  device_->SetVolume(it->second.deviceVoice, it->second.volume);
-}
-
-void AudioSystem::SetLoop(VoiceId voice, bool loop) {
-  auto it = voices_.find(voice);
-  if (it == voices_.end() || it->second.loop == loop) return;
-  Voice& v = it->second;
-  v.loop = loop;
-  if (v.length > 0.0f) {
-    double passes = std::ceil((now_ - v.start) / v.length);
-    v.end = v.start + std::max(passes, 1.0) * v.length;
+void AudioSystem::Scan() {
+  scanned_ = true;
+  std::error_code ec;
+  std::filesystem::path root = Content::Root() / "sounds";
+  if (!std::filesystem::is_directory(root, ec)) return;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::string ext = it->path().extension().string();
+    if (ext != ".ogg" && ext != ".wav") continue;
+    std::filesystem::path relative = it->path().lexically_relative(root);
+    relative.replace_extension();
+    files_.emplace(relative.generic_string(), it->path());
   }
 }
 
-bool AudioSystem::IsPlaying(VoiceId voice) const { return voices_.count(voice) != 0; }
-
-float AudioSystem::PlaybackTime(VoiceId voice) const {
-  auto it = voices_.find(voice);
-  if (it == voices_.end() || it->second.length <= 0.0f) return 0.0f;
-  return static_cast<float>(std::fmod(now_ - it->second.start, it->second.length));
+const AudioClip* AudioSystem::Find(std::string_view name) {
+  if (!scanned_) Scan();
+  if (auto it = clips_.find(name); it != clips_.end()) return &it->second;
+  auto file = files_.find(name);
+  if (file == files_.end()) return nullptr;
+  std::optional<AudioClip> clip = AudioClip::Load(file->second, file->first);
+  if (!clip) return nullptr;
+  return &clips_.emplace(file->first, std::move(*clip)).first->second;
 }
 
-void AudioSystem::Advance(float seconds) {
-  now_ += std::max(seconds, 0.0f);
-  std::vector<VoiceId> ended;
-  for (auto& [id, v] : voices_) {
-    if (now_ < v.end || (v.loop && v.deviceLoops)) continue;
-    if (!v.loop || v.length <= 0.0f) {
-      ended.push_back(id);
-      continue;
-    }
-    // A loop turned on while its clip played once: the device needs the next passes asked for.
-    device_->Stop(v.deviceVoice);
-    v.deviceVoice = device_->Play(v.clip, v.volume, true);
-    v.deviceLoops = true;
-    v.start = v.end;
-  }
-  for (VoiceId id : ended) Stop(id);
+std::vector<std::string> AudioSystem::Names() {
+  if (!scanned_) Scan();
+  std::vector<std::string> names;
+  for (const auto& [name, path] : files_) names.push_back(name);
+  return names;
 }
+
+void AudioSystem::Effects(float) {
+  voices_.Advance(Time::unscaledDeltaTime);
+  std::erase_if(sources_, [](const Ref<AudioSource>& r) { return !r; });
+  for (Ref<AudioSource>& s : sources_) s->Follow();
+}
+
+void AudioSystem::Enabled(AudioSource& source) {
+  if (std::none_of(sources_.begin(), sources_.end(),
+                   [&source](const Ref<AudioSource>& r) { return r.TryGet() == &source; }))
+    sources_.emplace_back(&source);
+}
+
+void AudioSystem::Disabled(AudioSource& source) {
+  std::erase_if(sources_,
+                [&source](const Ref<AudioSource>& r) { return !r || r.TryGet() == &source; });
+}
+
+void RegisterAudioTypes(TypeRegistry& registry) { registry.Add<AudioSource>("AudioSource"); }
 
 }  // namespace kw

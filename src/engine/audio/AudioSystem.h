@@ -1,55 +1,54 @@
-// Keeps track of every sound that plays: when it started, whether it loops, when it ends.
+// The scene's sound: the speakers (or silence), the content's clips, and the sources' clock.
 #pragma once
 
-#include <cstdint>
-#include <unordered_map>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDevice.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioVoices.h"
+#include "engine/scene/Ref.h"
 
 namespace kw {
 
-using VoiceId = uint32_t;  // 0 is none; numbers are not reused
+class AudioSource;
 
-// Time here is the real time of frames, not game time: a paused game (time scale 0) still hears
-// its sounds to their end, as players expect of a popup over a playing tune.
-class AudioSystem {
+class AudioSystem final : public EngineSystem {
  public:
-  explicit AudioSystem(AudioDevice* device = nullptr);  // not owned; none plays silently
-  void SetDevice(AudioDevice* device);
-  AudioDevice& Device() { return *device_; }
+  AudioSystem();
+  ~AudioSystem() override;
 
-  VoiceId Play(const AudioClip& clip, float volume = 1.0f, bool loop = false);
-  void Stop(VoiceId voice);
-  void StopAll();
-  void SetVolume(VoiceId voice, float volume);  // 0..1
-  // Turning a loop off lets the pass that plays run to its end.
-  void SetLoop(VoiceId voice, bool loop);
-  bool IsPlaying(VoiceId voice) const;
-  float PlaybackTime(VoiceId voice) const;  // seconds into the current pass
-  int PlayingCount() const { return static_cast<int>(voices_.size()); }
+  static AudioSystem& Current();
 
-  // Moves the clock on by a frame's real seconds and lets ended sounds go.
-  void Advance(float seconds);
-  double Now() const { return now_; }
+  // Hands the sound over to a device (the platform's speakers); none plays silently.
+  void SetDevice(std::unique_ptr<AudioDevice> device);
+  AudioVoices& Voices() { return voices_; }
+
+  // A clip among the content's sounds (content/sounds/NAME.ogg or .wav), or null. The name is
+  // looked up in the list of files found there, never used as a path.
+  const AudioClip* Find(std::string_view name);
+  std::vector<std::string> Names();
+
+  // Real time: sounds run to their end while the game is paused.
+  void Effects(float) override;
+
+  void Enabled(AudioSource& source);
+  void Disabled(AudioSource& source);
 
  private:
-  struct Voice {
-    uint32_t deviceVoice = 0;
-    float length = 0.0f;
-    double start = 0.0;
-    bool loop = false;         // what the game asked for
-    bool deviceLoops = false;  // what the device was told when the pass began
-    double end = 0.0;          // when the pass that plays ends
-    AudioClip clip;            // kept to start the next pass of a loop turned on late
-    float volume = 1.0f;
-  };
+  void Scan();
 
-  NullAudioDevice silence_;
-  AudioDevice* device_;
-  std::unordered_map<VoiceId, Voice> voices_;
-  VoiceId lastVoice_ = 0;
-  double now_ = 0.0;
+  std::unique_ptr<AudioDevice> device_;
+  AudioVoices voices_;
+  bool scanned_ = false;
+  std::map<std::string, std::filesystem::path, std::less<>> files_;
+  std::map<std::string, AudioClip, std::less<>> clips_;
+  std::vector<Ref<AudioSource>> sources_;
 };
+
+// Registers the component types of the audio folder.
+void RegisterAudioTypes(TypeRegistry& registry);
 
 }  // namespace kw

@@ -819,6 +819,22 @@ void PhysicsWorld::SetMass(BodyId id, float mass) {
   impl_->ApplyMass(*b);
 }
 
+void PhysicsWorld::SetDamping(BodyId id, float drag, float angularDrag) {
+  Impl::BodyRec* b = impl_->FindBody(id);
+  if (!b) return;
+  b->desc.drag = drag;
+  b->desc.angularDrag = angularDrag;
+  b->rigid->setDamping(std::clamp(drag, 0.0f, 1.0f), std::clamp(angularDrag, 0.0f, 1.0f));
+}
+
+void PhysicsWorld::SetFreezeRotation(BodyId id, bool freeze) {
+  Impl::BodyRec* b = impl_->FindBody(id);
+  if (!b || b->desc.freezeRotation == freeze) return;
+  b->desc.freezeRotation = freeze;
+  impl_->ApplyMass(*b);
+  b->rigid->activate(true);
+}
+
 float PhysicsWorld::Mass(BodyId id) const {
   const Impl::BodyRec* b = impl_->FindBody(id);
   return b ? b->desc.mass : 0.0f;

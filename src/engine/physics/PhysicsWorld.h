@@ -161,6 +161,8 @@ class PhysicsWorld {
   bool IsKinematic(BodyId id) const;
   void SetUseGravity(BodyId id, bool useGravity);
   void SetMass(BodyId id, float mass);
+  void SetDamping(BodyId id, float drag, float angularDrag);
+  void SetFreezeRotation(BodyId id, bool freeze);
   float Mass(BodyId id) const;
   bool IsSleeping(BodyId id) const;
 

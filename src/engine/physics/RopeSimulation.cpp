@@ -45,6 +45,12 @@ void RopeSimulation::SetLength(float length) {
   rest_ = settings_.length / static_cast<float>(points_.size() - 1);
 }
 
+void RopeSimulation::SetIterations(int iterations) {
+  settings_.iterations = std::max(iterations, 1);
+}
+
+void RopeSimulation::SetGravity(const Vec3& gravity) { settings_.gravity = gravity; }
+
 void RopeSimulation::Step(float dt) {
   if (!(dt > 0.0f)) return;
   int steps = std::min(kMaxSubSteps, static_cast<int>(std::ceil(dt / kMaxSubStep)));

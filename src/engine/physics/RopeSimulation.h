@@ -30,6 +30,8 @@ class RopeSimulation {
   void SetDamping(float damping);
   float Damping() const { return settings_.damping; }
   void SetLength(float length);  // metres; keeps the points where they are
+  void SetIterations(int iterations);
+  void SetGravity(const Vec3& gravity);
   const RopeSettings& Settings() const { return settings_; }
 
   const std::vector<Vec3>& Points() const { return points_; }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioVoices.h"
 
 namespace kw {
 namespace {
@@ -114,8 +114,8 @@ class RecordingDevice final : public AudioDevice {
   uint32_t last = 0;
 };
 
-TEST(AudioSystem, PlayingFollowsTheClipLengthWithoutSpeakers) {
-  AudioSystem audio;  // no device: silent
+TEST(AudioVoices, PlayingFollowsTheClipLengthWithoutSpeakers) {
+  AudioVoices audio;  // no device: silent
   AudioClip bark{"Bark", 0.5f, {}};
   VoiceId once = audio.Play(bark);
   VoiceId loop = audio.Play(bark, 1.0f, true);
@@ -135,9 +135,9 @@ TEST(AudioSystem, PlayingFollowsTheClipLengthWithoutSpeakers) {
   EXPECT_FALSE(audio.IsPlaying(0));
 }
 
-TEST(AudioSystem, TellsTheDeviceWhatToPlayAndStop) {
+TEST(AudioVoices, TellsTheDeviceWhatToPlayAndStop) {
   RecordingDevice device;
-  AudioSystem audio(&device);
+  AudioVoices audio(&device);
   AudioClip tune{"Tune", 1.0f, {}};
   VoiceId a = audio.Play(tune, 2.0f);
   audio.SetVolume(a, 0.25f);
