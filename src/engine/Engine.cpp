@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/UiTypes.h"
 
 namespace kw {
 namespace {
@@ -57,6 +59,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   AddSystem(std::make_unique<AudioSystem>());
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
+  // The interface runs with or without a window: its events first, its overlay before drawing.
+  AddSystem(std::make_unique<InterfaceSystem>());
+  AddSceneSystems(*this);
 }
 
 Engine::~Engine() {
@@ -151,6 +156,11 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterPhysicsTypes(registry);
   RegisterNavigationTypes(registry);
   RegisterAudioTypes(registry);
+  RegisterUiTypes(registry);
+  RegisterGraphicsTypes(registry);
+  RegisterAnimationTypes(registry);
+  RegisterCameraTypes(registry);
+  RegisterParticleTypes(registry);
 }
 
 }  // namespace kw
