@@ -6,9 +6,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
 #include "platform/Window.h"
+#include "platform/audio/MixerAudioDevice.h"
 
 namespace kw {
 namespace {
@@ -47,7 +49,11 @@ class SdlPlatform : public Platform {
     return true;
   }
 
-  void Attach(Engine& engine) override { engine_ = &engine; }
+  void Attach(Engine& engine) override {
+    engine_ = &engine;
+    // The speakers, or a silent stand-in on a machine without sound.
+    if (auto* audio = engine.FindSystem<AudioSystem>()) audio->SetDevice(OpenSpeakers());
+  }
 
   bool PumpEvents() override {
     RawInputFrame frame = window_->PumpEvents();
