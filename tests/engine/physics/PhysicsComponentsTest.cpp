@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
+#include "engine/camera/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -135,6 +136,21 @@ TEST_F(PhysicsScene, QueriesSeeObjectsWhereTheyAreNow) {
   target.layer = 0;
   target.GetAll<BoxCollider>()[0]->SetEnabled(true);
   EXPECT_TRUE(Physics::Raycast(down, kUnlimited, Physics::Layers({0})));
+}
+
+TEST_F(PhysicsScene, ATapThroughTheCameraFindsWhatIsUnderIt) {
+  SceneObject& eye = S().Create("Eye");
+  eye.transform.localPosition = Vec3(0, 10, 0);
+  eye.transform.LookAt(Vec3(0.0f), kForward);
+  Camera& camera = eye.Add<Camera>();
+  SceneObject& ball = S().Create("Ball");
+  ball.Add<SphereCollider>();
+  Vec2 middle(static_cast<float>(engine->Options().width) / 2,
+              static_cast<float>(engine->Options().height) / 2);
+  auto hit = Physics::Raycast(camera.ScreenPointToRay(middle));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(&hit->Object(), &ball);
+  EXPECT_NEAR(hit->point.y, 0.5f, 1e-2f);
 }
 
 TEST_F(PhysicsScene, MeshColliderReportsTextureCoordinates) {
