@@ -155,6 +155,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterSceneTypes(registry);
   RegisterPhysicsTypes(registry);
   RegisterNavigationTypes(registry);
+  RegisterAudioTypes(registry);
   RegisterUiTypes(registry);
   RegisterGraphicsTypes(registry);
   RegisterAnimationTypes(registry);
