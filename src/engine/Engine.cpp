@@ -161,7 +161,6 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterAnimationTypes(registry);
   RegisterCameraTypes(registry);
   RegisterParticleTypes(registry);
-  RegisterAudioTypes(registry);
 }
 
 }  // namespace kw
