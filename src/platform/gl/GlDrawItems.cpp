@@ -1,24 +1,15 @@
 // The GL renderer drawing meshes: materials, skins, blend shapes and instanced runs.
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
-#include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "platform/gl/GlPass.h"
 #include "platform/gl/GlRenderer.h"
 
 namespace kw {
 
 using gl::AnyWeight;
-using gl::FrustumPlanes;
-using gl::InMask;
-using gl::Intersects;
 using gl::IsBlended;
 using gl::kJointUnit;
-using gl::kShadowBias;
-using gl::kShadowCasterReach;
 using gl::kShadowUnit;
 using gl::ProgramKind;
 

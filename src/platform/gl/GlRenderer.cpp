@@ -17,10 +17,8 @@ using gl::FrustumPlanes;
 using gl::InMask;
 using gl::Intersects;
 using gl::IsBlended;
-using gl::kJointUnit;
 using gl::kShadowBias;
 using gl::kShadowCasterReach;
-using gl::kShadowUnit;
 using gl::ProgramKind;
 
 GlRenderer::GlRenderer(GlRendererSettings settings) : settings_(settings) {
