@@ -1,5 +1,7 @@
 // Models of the content folder by name: "dogs/beagle" is content/models/dogs/beagle.glb, read
 // once and shared. Names are looked up among the files that exist and never become paths.
+// Everything in a shared model is shared, its materials too: whatever changes a material at run
+// time (a tint, a mask) works on its own copy.
 #pragma once
 
 #include <memory>
