@@ -54,6 +54,12 @@ void RenderSystem::Render() {
   BuildFrame(frame_);
   renderer_->Render(frame_);
   for (auto& hook : afterRender_) hook();
+  const std::vector<FrameContributor*> now = contributors_;
+  for (FrameContributor* c : now) {
+    if (std::find(contributors_.begin(), contributors_.end(), c) != contributors_.end()) {
+      c->AfterRender(*renderer_);
+    }
+  }
 }
 
 }  // namespace kw

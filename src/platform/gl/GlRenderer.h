@@ -19,7 +19,8 @@ enum class RenderQuality { Auto, Low, High };
 struct GlRendererSettings {
   RenderQuality quality = RenderQuality::Auto;  // Auto: Low on software drivers, else High
   int msaaSamples = -1;                         // -1 picks: 4 at High quality, none at Low
-  int edgeSmoothing = -1;  // without MSAA: -1 smooths on the low-quality path, 0 never, 1 always
+  bool edgeSmoothing =
+      false;  // without MSAA: a pass that softens edges (a quarter of a software frame)
   int shadowMapSize = -1;  // texels each way; -1: 2048 at High quality, 1024 at Low; 0: none
 };
 
@@ -55,7 +56,8 @@ class GlRenderer : public Renderer {
     Vec4 color;
   };
 
-  const gl::Program& Use(gl::ProgramKind kind, bool skinned, bool instanced);
+  const gl::Program& Use(gl::ProgramKind kind, bool skinned, bool instanced,
+                         bool alphaTest = false);
   void RenderCamera(const FrameData& frame, const CameraData& camera);
   void ShadowPass(const FrameData& frame, const CameraData& camera, const Mat4& viewProj);
   void DrawSky(const FrameData& frame, const Mat4& viewProj);
@@ -96,6 +98,10 @@ class GlRenderer : public Renderer {
 
   GLuint shadowFbo_ = 0, shadowTexture_ = 0;
   Mat4 shadowMatrix_{1.0f};
+  GLuint shadowCacheFbo_ = 0, shadowCacheDepth_ = 0;
+  uint64_t shadowCacheKey_ = 0;         // the still casters and sun view the cache holds
+  bool shadowCachedThisFrame_ = false;  // the cache serves the frame's first shadow pass only
+  std::vector<uint64_t> casterKeys_, lastCasterKeys_;
   uint64_t shadowFrame_ = 0;  // the frame the map was last drawn in, and for which layers
   uint32_t shadowMask_ = 0;
   float shadowTexelWorld_ = 0.0f;
