@@ -65,7 +65,7 @@ struct Garden {
 Window& SharedWindow() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   static Window window([] {
-    WindowOptions o;
+    WindowSetup o;
     o.hidden = true;
     o.resizable = false;
     if (const char* v = std::getenv("KW_BENCH_MSAA")) o.renderer.msaaSamples = std::atoi(v);

@@ -22,7 +22,7 @@ bool ParseWindowSize(std::string_view text, int& width, int& height) {
   return true;
 }
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowSetup& options) {
   // A finger is a finger, not also a mouse; the mouse is not also a finger.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/input/RawInput.h"
+#include "platform/RawInput.h"
 #include "platform/gl/GlRenderer.h"
 
 struct SDL_Window;
@@ -20,7 +20,7 @@ class PlatformError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct WindowOptions {
+struct WindowSetup {
   std::string title = "Kennelwick";
   int width = 1280;  // window units; pixels on a normal display
   int height = 720;
@@ -37,7 +37,7 @@ class Window {
  public:
   // Opens the window and its renderer; throws PlatformError. With SDL_VIDEODRIVER=offscreen it
   // needs no display.
-  explicit Window(const WindowOptions& options);
+  explicit Window(const WindowSetup& options);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

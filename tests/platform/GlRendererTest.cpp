@@ -16,7 +16,7 @@ constexpr int kSize = 64;
 Window* SharedWindow() {
   static std::unique_ptr<Window> window = [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions o;
+    WindowSetup o;
     o.width = o.height = kSize;
     o.hidden = true;
     try {

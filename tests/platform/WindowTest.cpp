@@ -24,7 +24,7 @@ class WindowEvents : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions o;
+    WindowSetup o;
     o.width = 320;
     o.height = 200;
     o.hidden = true;

@@ -250,7 +250,7 @@ int main(int argc, char** argv) {
     }
     FrameTheShot(stage, o.width, o.height);
     if (o.model == "demo") AddDemoExtras(stage, extras);
-    WindowOptions wo;
+    WindowSetup wo;
     wo.width = o.width;
     wo.height = o.height;
     wo.hidden = true;

@@ -580,7 +580,10 @@ class Builder {
   }
 
   static void NameMorphTargets(Mesh& mesh, const tinygltf::Mesh& src) {
-    const tinygltf::Value& names = src.extras.Get("targetNames");
+    static const tinygltf::Value kNone;
+    const tinygltf::Value& names = src.extras.IsObject() && src.extras.Has("targetNames")
+                                       ? src.extras.Get("targetNames")
+                                       : kNone;
     for (size_t t = 0; t < mesh.morphTargets.size(); ++t) {
       if (names.IsArray() && t < names.ArrayLen() && names.Get(static_cast<int>(t)).IsString()) {
         mesh.morphTargets[t].name = names.Get(static_cast<int>(t)).Get<std::string>();

@@ -47,9 +47,6 @@ void SceneManager::LoadScene(int buildIndex) { LoadScene(NameOf(buildIndex)); }
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view name) {
   auto load = std::make_shared<SceneLoad>();
   load->name = std::string(name);
-  load->progress = 0.1f;
-  std::string copy = load->name;
-  load->parsing = std::async(std::launch::async, [copy] { return Content::SceneSpec(copy); });
   S().loads.push_back(load);
   return load;
 }
@@ -76,17 +73,17 @@ void SceneManager::Tick() {
   auto loads = S().loads;
   for (auto& load : loads) {
     if (load->isDone) continue;
-    if (load->parsing.valid() &&
-        load->parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-      continue;
-    load->progress = 0.9f;
-    if (!load->allowSceneActivation) continue;
-    load->isDone = true;
     try {
-      auto specs = load->parsing.get();
-      Switch(load->name, *specs);
+      if (!load->specs) {
+        load->specs = Content::SceneSpec(load->name);  // parsed once, then kept
+        load->progress = 0.9f;
+      }
+      if (!load->allowSceneActivation) continue;
+      load->isDone = true;
+      Switch(load->name, *load->specs);
       load->progress = 1.0f;
     } catch (const std::exception& e) {
+      load->isDone = true;
       ReportError("loading scene '" + load->name + "'", e.what());
     }
     // One switch per frame: a later load waits for the next.
@@ -95,10 +92,6 @@ void SceneManager::Tick() {
   std::erase_if(S().loads, [](auto& l) { return l->isDone; });
 }
 
-void SceneManager::Reset() {
-  for (auto& load : S().loads)
-    if (load->parsing.valid()) load->parsing.wait();
-  S() = State{};
-}
+void SceneManager::Reset() { S() = State{}; }
 
 }  // namespace kw

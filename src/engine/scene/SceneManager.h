@@ -2,7 +2,6 @@
 // activation. Objects marked DontDestroyOnLoad survive; everything else is replaced.
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,14 +11,15 @@
 
 namespace kw {
 
-// A background load. Progress runs to 0.9 while the scene is read, and stays there while
-// allowSceneActivation is false; the switch comes in the next frame once it is true.
+// A load spread over frames. The scene is read at the start of the next frame (progress 0.9),
+// and switched in at the start of a frame once allowSceneActivation is true (progress 1). It
+// takes the same frames every run, so a playtest plays the same way each time.
 struct SceneLoad {
   std::string name;
   float progress = 0;
   bool allowSceneActivation = true;
   bool isDone = false;
-  std::future<std::shared_ptr<const std::vector<ObjectSpec>>> parsing;
+  std::shared_ptr<const std::vector<ObjectSpec>> specs;
 };
 
 class SceneManager {

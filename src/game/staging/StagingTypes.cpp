@@ -1,7 +1,6 @@
-// Registration of the staging helpers.
-#include "game/staging/StagingTypes.h"
-
+// Registers the scene's small helper components with the engine.
 #include "engine/scene/TypeRegistry.h"
+#include "game/GameTypes.h"
 #include "game/staging/PanelSwitch.h"
 #include "game/staging/WorkshopEcho.h"
 

@@ -1,5 +1,5 @@
-// What the window hands the engine's input each frame: pointer, touch, key and text events in
-// pixels from the bottom left of the drawable area.
+// What the window reports at each pump: pointer, touch, key and text events in pixels from the
+// bottom left of the drawable area.
 #pragma once
 
 #include <cstdint>
