@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -55,6 +56,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (options_.registerTypes) options_.registerTypes(registry_);
   AddSystem(std::make_unique<PhysicsSystem>());
   AddSystem(std::make_unique<NavigationSystem>());
+  AddSystem(std::make_unique<AudioSystem>());
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
   // The interface runs with or without a window: its events first, its overlay before drawing.
@@ -158,6 +160,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterAnimationTypes(registry);
   RegisterCameraTypes(registry);
   RegisterParticleTypes(registry);
+  RegisterAudioTypes(registry);
 }
 
 }  // namespace kw

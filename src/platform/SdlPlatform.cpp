@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/core/App.h"
+#include "engine/graphics/RenderSystem.h"
 #include "engine/input/Input.h"
 #include "platform/Window.h"
 
@@ -47,7 +48,10 @@ class SdlPlatform : public Platform {
     return true;
   }
 
-  void Attach(Engine& engine) override { engine_ = &engine; }
+  void Attach(Engine& engine) override {
+    engine_ = &engine;
+    RenderSystem::Of(engine).SetRenderer(&window_->Renderer());
+  }
 
   bool PumpEvents() override {
     RawInputFrame frame = window_->PumpEvents();

@@ -131,6 +131,33 @@ TEST_F(ContentTest, FieldsReferencesAndEventsLoad) {
   EXPECT_EQ(SceneManager::SceneLoads(), 1);
 }
 
+TEST_F(ContentTest, AReferenceToAComponentDiesWithTheComponentAlone) {
+  ASSERT_EQ(Load(kScene), "");
+  Holder* h = S().FindFirst<Holder>();
+  Destroy(*h->target.Get());
+  EXPECT_FALSE(h->target);
+  h->onClick.Invoke();  // its bindings to the dead component do nothing
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(ContentTest, AnEventWithAValuePassesItToMethodsBoundWithoutOne) {
+  ASSERT_EQ(Load("- name: Hub\n  Target: {}\n"), "");
+  EventOf<int> changed;
+  EventBinding b;
+  Target* t = S().FindFirst<Target>();
+  b.target = t;
+  b.life = t->GetLife();
+  b.type = t->Description();
+  b.method = b.type->Method("HitBy");
+  b.spec = "Hub.Target.HitBy";
+  changed.Bindings().push_back(b);
+  int heard = 0;
+  changed.AddListener([&](int v) { heard = v; });
+  changed.Invoke(6);
+  EXPECT_EQ(t->last, 6);
+  EXPECT_EQ(heard, 6);
+}
+
 TEST_F(ContentTest, RuntimeListenersStayApartFromSceneBindings) {
   ASSERT_EQ(Load(kScene), "");
   Holder* h = S().FindFirst<Holder>();

@@ -166,6 +166,21 @@ TEST_F(LifecycleTest, AnErrorEndsOnlyItsOwnHook) {
   EXPECT_EQ(std::count(gTrace.begin(), gTrace.end(), "A.Update"), 3);
 }
 
+TEST_F(LifecycleTest, DestroyingChildrenWhileWalkingThemIsSafe) {
+  SceneObject& parent = S().Create("P");
+  for (int i = 0; i < 5; ++i) S().Create("C" + std::to_string(i), &parent).Add<Tracer>();
+  for (SceneObject* child : parent.Children()) Destroy(*child);
+  EXPECT_EQ(parent.Children().size(), 5u);  // until the frame ends
+  EXPECT_EQ(parent.Child("C1"), nullptr);
+  EXPECT_EQ(std::count(gTrace.begin(), gTrace.end(), "C3.OnDestroy"), 1);
+  Frames(1);
+  EXPECT_TRUE(parent.Children().empty());
+  EXPECT_EQ(S().ObjectCount(), 1);
+  SceneObject& doomed = S().Create("D");
+  Destroy(doomed);
+  EXPECT_THROW(S().Create("X", &doomed), DeadReference);
+}
+
 TEST_F(LifecycleTest, ReferencesDieWithTheirObjectAndThrowWhenUsed) {
   SceneObject& a = S().Create("A");
   Tracer& t = a.Add<Tracer>();

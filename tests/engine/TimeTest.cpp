@@ -20,7 +20,11 @@ class Timed : public Component {
 
   static void Describe(Type<Timed>& type) { type.Method("Count", &Timed::Count); }
 
-  void Count() { ++calls; }
+  static inline int totalCalls = 0;
+  void Count() {
+    ++calls;
+    ++totalCalls;
+  }
   void Tick() { ++ticks; }
 
   Routine Steps(int n) {
@@ -99,9 +103,10 @@ TEST_F(TimeTest, DelayedCallsRunOnGameTimeAndSurviveHidingButNotDestruction) {
   Run(1);
   EXPECT_EQ(timed->ticks, 2);
   timed->CallLater("Count", 0.1f);
+  int before = Timed::totalCalls;
   Destroy(*object);
   Run(1);
-  EXPECT_EQ(timed->calls, 1);
+  EXPECT_EQ(Timed::totalCalls, before);
   EXPECT_EQ(Calls::Count(), 0);
 }
 

@@ -104,6 +104,17 @@ TEST_F(GlRendererTest, DrawsTheCamerasLayersOnlyAndFacesTheRightWay) {
   EXPECT_EQ(Render().At(kMid, kMid), (Rgba8{0, 0, 0, 255}));
 }
 
+TEST_F(GlRendererTest, TheScreenFollowsTheFramesSize) {
+  Draw(Square(), Flat({1, 0, 0, 1}), glm::scale(Mat4(1.0f), Vec3(2.0f)));
+  Render();
+  frame_.width = 40;
+  frame_.height = 24;
+  Image image = Render();
+  ASSERT_EQ(image.Width(), 40);
+  ASSERT_EQ(image.Height(), 24);
+  EXPECT_EQ(image.At(39, 23), (Rgba8{255, 0, 0, 255}));
+}
+
 TEST_F(GlRendererTest, IdenticalSceneryDrawsAsOneInstancedCall) {
   auto square = Square();
   Material* m = Flat({0, 1, 0, 1});
@@ -225,7 +236,15 @@ TEST_F(GlRendererTest, TheSunCastsShadowsOnTheGround) {
   Image image = Render();
   const Rgba8 shaded = image.At(pixel(2.0f), kMid), lit = image.At(pixel(3.6f), kMid);
   EXPECT_LT(shaded.g + 30, lit.g) << "shade " << int(shaded.g) << ", sun " << int(lit.g);
-  EXPECT_GT(window_->Renderer().ShadowStats().drawCalls, 0);
+  const int shadowDraws = window_->Renderer().ShadowStats().drawCalls;
+  EXPECT_GT(shadowDraws, 0);
+
+  // A second camera seeing the same ground uses the same map.
+  frame_.cameras.push_back(frame_.cameras[0]);
+  frame_.cameras[1].clear = ClearMode::DepthOnly;
+  image = Render();
+  EXPECT_EQ(window_->Renderer().ShadowStats().drawCalls, shadowDraws);
+  EXPECT_LT(image.At(pixel(2.0f), kMid).g + 30, image.At(pixel(3.6f), kMid).g);
 }
 
 }  // namespace

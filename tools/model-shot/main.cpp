@@ -224,7 +224,7 @@ void FrameTheShot(Stage& s, int width, int height) {
   s.frame.cameras.push_back(cam);
   s.frame.width = width;
   s.frame.height = height;
-  s.frame.lighting.shadowDistance = distance * 3.0f;
+  s.frame.lighting.shadowDistance = distance * 1.6f;
   s.frame.lighting.hazeStart = distance * 2.0f;
   s.frame.lighting.hazeEnd = distance * 12.0f;
 }

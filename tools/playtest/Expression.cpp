@@ -164,6 +164,21 @@ Place Expressions::Resolve(const std::string& expression) const {
                              DidYouMean(head.name, registry.Names()));
   }
   std::vector<Component*> all = Scene::Current().FindAllOfType(*type, true);
+  // A static field needs no instance.
+  if (parts.size() >= 2 && head.indexes.empty()) {
+    const FieldInfo* f = type->Field(parts[1].name);
+    if (f && f->isStatic && all.empty()) {
+      at.value = f->address(nullptr);
+      at.ops = f->ops;
+      std::string where = head.name + "." + parts[1].name;
+      for (int idx : parts[1].indexes) at = Index(at, idx, where);
+      for (std::size_t i = 2; i < parts.size(); ++i) {
+        at = Step(at, parts[i].name);
+        for (int idx : parts[i].indexes) at = Index(at, idx, where);
+      }
+      return at;
+    }
+  }
   int index = head.indexes.empty() ? 0 : head.indexes[0];
   if (index < 0 || index >= static_cast<int>(all.size())) {
     throw std::runtime_error("the scene has " + std::to_string(all.size()) + " " + head.name +

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ModelLibrary.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
@@ -66,8 +67,8 @@ void Animator::Bind() {
     for (const AnimatorState& s : controller->states) {
       const AnimationClip* clip = asset && !s.clip.empty() ? asset->FindClip(s.clip) : nullptr;
       if (!clip && asset && !s.clip.empty()) {
-        ReportWarning(Where() + ": model '" + model_->model + "' has no clip '" + s.clip +
-                      "' for state '" + s.name + "'");
+        ReportWarning(Where() + ": model '" + ModelLibrary::NameOf(asset) + "' has no clip '" +
+                      s.clip + "' for state '" + s.name + "'");
       }
       clips_.push_back(clip);
       if (!clip) continue;

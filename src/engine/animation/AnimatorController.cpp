@@ -239,8 +239,9 @@ class Reader {
 
 }  // namespace
 
-ControllerPtr ParseAnimatorController(std::string_view yaml, const std::string& name,
-                                      const std::string& source) {
+ControllerPtr ParseAnimatorController(
+    std::string_view yaml, const std::string& name, const std::string& source,
+    const std::function<ControllerPtr(const std::string&)>& base) {
   Reader reader(source);
   YAML::Node root;
   try {
@@ -250,6 +251,23 @@ ControllerPtr ParseAnimatorController(std::string_view yaml, const std::string& 
   }
   auto c = std::make_shared<AnimatorController>();
   c->name = name;
+  if (root.IsMap() && root["base"]) {
+    // Another controller's states and transitions with some of its clips replaced.
+    reader.OnlyKeys(root, {"base", "clips"}, "a controller with a base");
+    std::string baseName = reader.Text(root["base"], "base");
+    ControllerPtr from = base ? base(baseName) : nullptr;
+    if (!from) reader.Fail(root["base"], "no controller '" + baseName + "' to start from");
+    *c = *from;
+    c->name = name;
+    if (const YAML::Node clips = root["clips"]) {
+      if (!clips.IsMap()) reader.Fail(clips, "clips must be a map of state: clip");
+      for (const auto& entry : clips) {
+        int state = reader.State(*c, entry.first);
+        c->states[state].clip = reader.Text(entry.second, "a clip");
+      }
+    }
+    return c;
+  }
   reader.OnlyKeys(root, {"parameters", "default", "states", "transitions"}, "a controller");
   reader.ReadParameters(root["parameters"], *c);
   reader.ReadStates(root["states"], *c);

@@ -1,6 +1,7 @@
 // An animator's state machine as data: parameters, states named by clip, transitions and events.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -87,7 +88,16 @@ using ControllerPtr = std::shared_ptr<const AnimatorController>;
 //
 // A condition is a trigger or bool name (set), `!name` (clear), or `name OP number` with OP one of
 // == != > <.
-ControllerPtr ParseAnimatorController(std::string_view yaml, const std::string& name,
-                                      const std::string& source);
+//
+// A controller may instead take another's states and transitions and replace some clips, the way
+// a hungry dog walks the same machine with a slower gait:
+//
+//   base: dogs/Dog
+//   clips: {Walk: HungryWalk}
+//
+// `base` finds such a controller by name.
+ControllerPtr ParseAnimatorController(
+    std::string_view yaml, const std::string& name, const std::string& source,
+    const std::function<ControllerPtr(const std::string&)>& base = nullptr);
 
 }  // namespace kw

@@ -1,9 +1,11 @@
 // Animator controllers of the content by name, each read once.
 #include "engine/animation/ControllerLibrary.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "engine/scene/Content.h"
 
@@ -49,9 +51,23 @@ ControllerPtr ControllerLibrary::Get(std::string_view name) {
                        ")");
   std::stringstream text;
   text << in.rdbuf();
+  // Controllers built on each other would never finish loading.
+  static std::vector<std::string> loading;
+  if (std::find(loading.begin(), loading.end(), name) != loading.end()) {
+    loading.clear();
+    throw ContentError(file.string() + ": controller '" + std::string(name) +
+                       "' is built on itself");
+  }
+  loading.emplace_back(name);
+  struct Done {
+    ~Done() {
+      if (!loading.empty()) loading.pop_back();
+    }
+  } done;
   ControllerPtr controller;
   try {
-    controller = ParseAnimatorController(text.str(), std::string(name), file.string());
+    controller = ParseAnimatorController(text.str(), std::string(name), file.string(),
+                                         [](const std::string& base) { return Get(base); });
   } catch (const ControllerError& e) {
     throw ContentError(e.what());
   }

@@ -31,6 +31,7 @@ void FreeLook::Describe(Type<FreeLook>& type) {
       .Field("rigs", &FreeLook::rigs)
       .Field("xAxis", &FreeLook::xAxis)
       .Field("yAxis", &FreeLook::yAxis)
+      .Field("headingDamping", &FreeLook::headingDamping)
       .Field("bindingMode", &FreeLook::bindingMode);
 }
 
@@ -45,18 +46,14 @@ float FreeLook::AtHeight(F value) const {
 void FreeLook::Body(CameraState& state, float dt, bool fresh) {
   SceneObject* target = follow.TryGet();
   if (!target) return;
-  Quat heading = BindingFrame(*target, bindingMode) *
-                 glm::angleAxis(glm::radians(xAxis), Vec3(0.0f, 1.0f, 0.0f));
-  Vec3 offset = OrbitPoint(orbits[kTop], orbits[kMiddle], orbits[kBottom], yAxis);
-  Vec3 goal = target->transform.Position() + heading * offset;
-  if (fresh) {
-    state.position = goal;
-    return;
-  }
   Vec3 damping(AtHeight([](const FreeLookRig& r) { return r.body.xDamping; }),
                AtHeight([](const FreeLookRig& r) { return r.body.yDamping; }),
                AtHeight([](const FreeLookRig& r) { return r.body.zDamping; }));
-  state.position = DampInFrame(state.position, goal, state.rotation, damping, dt);
+  Vec3 point = Track(target->transform.Position(), BindingFrame(*target, bindingMode),
+                     state.rotation, damping, headingDamping, dt, fresh);
+  Quat heading = Heading() * glm::angleAxis(glm::radians(xAxis), Vec3(0.0f, 1.0f, 0.0f));
+  state.position =
+      point + heading * OrbitPoint(orbits[kTop], orbits[kMiddle], orbits[kBottom], yAxis);
 }
 
 void FreeLook::Aim(CameraState& state, float dt, bool fresh) {

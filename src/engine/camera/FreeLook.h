@@ -40,8 +40,9 @@ class FreeLook : public VirtualCameraBase {
   std::array<CameraOrbit, 3> orbits{CameraOrbit{4.5f, 1.75f}, CameraOrbit{2.5f, 3.0f},
                                     CameraOrbit{0.4f, 1.3f}};
   std::array<FreeLookRig, 3> rigs;
-  float xAxis = 0.0f;  // heading about the target, degrees
-  float yAxis = 0.5f;  // 0 bottom ring, 0.5 middle, 1 top
+  float xAxis = 0.0f;           // heading about the target, degrees
+  float yAxis = 0.5f;           // 0 bottom ring, 0.5 middle, 1 top
+  float headingDamping = 0.5f;  // seconds to follow the target's turns
   BindingMode bindingMode = BindingMode::LockToTargetWithWorldUp;
 
   // Rig 0 top, 1 middle, 2 bottom.

@@ -83,6 +83,18 @@ void VirtualCameraBase::RunExtensions(CameraStage stage, CameraState& state, flo
   }
 }
 
+Vec3 VirtualCameraBase::Track(Vec3 target, const Quat& frame, const Quat& cameraRotation,
+                              Vec3 damping, float headingDamping, float dt, bool fresh) {
+  if (fresh) {
+    tracked_ = target;
+    heading_ = frame;
+  } else {
+    tracked_ = DampInFrame(tracked_, target, cameraRotation, damping, dt);
+    heading_ = glm::normalize(glm::slerp(heading_, frame, DampFraction(headingDamping, dt)));
+  }
+  return tracked_;
+}
+
 Quat BindingFrame(const SceneObject& target, BindingMode mode) {
   Quat r = target.transform.Rotation();
   switch (mode) {
@@ -116,10 +128,9 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
 void VirtualCamera::Body(CameraState& state, float dt, bool fresh) {
   SceneObject* target = follow.TryGet();
   if (!target) return;
-  Vec3 goal =
-      target->transform.Position() + BindingFrame(*target, body.bindingMode) * body.followOffset;
-  state.position =
-      fresh ? goal : DampInFrame(state.position, goal, state.rotation, body.damping, dt);
+  Vec3 point = Track(target->transform.Position(), BindingFrame(*target, body.bindingMode),
+                     state.rotation, body.damping, body.headingDamping, dt, fresh);
+  state.position = point + Heading() * body.followOffset;
 }
 
 void VirtualCamera::Aim(CameraState& state, float dt, bool fresh) {

@@ -64,24 +64,35 @@ class VirtualCameraBase : public Component {
   virtual void Body(CameraState& state, float dt, bool fresh) = 0;
   virtual void Aim(CameraState& state, float dt, bool fresh) = 0;
   void RunExtensions(CameraStage stage, CameraState& state, float dt);
+  // Follows `target` with `damping` on the camera's own axes and turns the heading frame toward
+  // `frame` with `headingDamping`; returns the damped target point. Extensions' changes to the
+  // camera never feed back into it.
+  Vec3 Track(Vec3 target, const Quat& frame, const Quat& cameraRotation, Vec3 damping,
+             float headingDamping, float dt, bool fresh);
+  const Quat& Heading() const { return heading_; }
 
  private:
   CameraState state_;
+  Vec3 tracked_{0.0f};
+  Quat heading_{1.0f, 0.0f, 0.0f, 0.0f};
   std::uint64_t activation_ = 0;
   std::uint64_t updatedFrame_ = 0;
   bool fresh_ = true;
 };
 
-// Where a camera sits relative to what it follows, and how fast it gets there on each of its own
-// axes (seconds to cover most of the way; z is along the view).
+// Where a camera sits relative to what it follows, and how fast it follows the target's moves on
+// each of the camera's own axes (seconds to cover most of the way; z is along the view) and its
+// turns.
 struct FollowBody {
   Vec3 followOffset{0.0f, 2.0f, -5.0f};
   Vec3 damping{1.0f, 1.0f, 1.0f};
+  float headingDamping = 0.5f;
   BindingMode bindingMode = BindingMode::LockToTargetWithWorldUp;
 
   static void Describe(Type<FollowBody>& type) {
     type.Field("followOffset", &FollowBody::followOffset)
         .Field("damping", &FollowBody::damping)
+        .Field("headingDamping", &FollowBody::headingDamping)
         .Field("bindingMode", &FollowBody::bindingMode);
   }
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/graphics/ModelLibrary.h"
+#include "engine/graphics/TextureLibrary.h"
 
 namespace kw {
 
@@ -105,6 +106,11 @@ void Traits<MaterialPtr>::FromJson(MaterialPtr& m, const Json& j, Decoder&) {
       made->SetName(value.get<std::string>());
     } else if (value.is_number()) {
       made->SetFloat(key, value.get<float>());
+    } else if (value.is_string() && !value.get<std::string>().starts_with("#")) {
+      // A picture of the content by name.
+      TexturePtr texture = TextureLibrary::Find(value.get<std::string>());
+      if (!texture) throw ContentError(key + ": no picture '" + value.get<std::string>() + "'");
+      made->SetTexture(key, texture);
     } else if (value.is_string() || value.is_array()) {
       Color c;
       PlainDecoder plain;
@@ -115,7 +121,8 @@ void Traits<MaterialPtr>::FromJson(MaterialPtr& m, const Json& j, Decoder&) {
       }
       made->SetColor(key, c.ToVec4());
     } else {
-      throw ContentError("material property '" + key + "' must be a number or a colour");
+      throw ContentError("material property '" + key +
+                         "' must be a number, a colour or a picture's name");
     }
   }
   m = std::move(made);

@@ -43,8 +43,9 @@ class Drawable : public Component {
 };
 
 // Materials and meshes in content: a material is written as {shader: Lit, _Color: "#ffcc88"}
-// (any property the shader reads: colours, floats) or as "model#MaterialName"; a mesh as
-// "model#MeshName". Copies share them.
+// (any property the shader reads: colours, floats, pictures by name as in
+// {shader: Particle, _MainTex: fx/heart}) or as "model#MaterialName"; a mesh as "model#MeshName".
+// Copies share them.
 template <>
 struct Traits<MaterialPtr> {
   static std::string Name() { return "material"; }

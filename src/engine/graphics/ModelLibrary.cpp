@@ -73,6 +73,13 @@ void ModelLibrary::Put(std::string_view name, std::shared_ptr<const ModelAsset> 
   Models().models[std::string(name)] = std::move(model);
 }
 
+std::string ModelLibrary::NameOf(const ModelAsset* model) {
+  for (const auto& [name, m] : Models().models) {
+    if (m.get() == model) return name;
+  }
+  return {};
+}
+
 void ModelLibrary::Clear() { Models().models.clear(); }
 
 }  // namespace kw

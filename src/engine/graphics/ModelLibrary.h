@@ -5,9 +5,12 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/Type.h"
 #include "engine/graphics/ModelAsset.h"
 
 namespace kw {
+
+using ModelPtr = std::shared_ptr<const ModelAsset>;
 
 class ModelLibrary {
  public:
@@ -17,8 +20,29 @@ class ModelLibrary {
   static std::shared_ptr<const ModelAsset> Get(std::string_view name);
   // Adds a model made in code under `name` (tests, generated props).
   static void Put(std::string_view name, std::shared_ptr<const ModelAsset> model);
+  // The name `model` was found under, or "" for one that is not in the library.
+  static std::string NameOf(const ModelAsset* model);
   // Forgets every model (a new run of the engine).
   static void Clear();
+};
+
+// In content a model is written by name and read when the content loads, so a wrong name stops
+// the load at its line; copies share the model.
+template <>
+struct Traits<ModelPtr> {
+  static std::string Name() { return "model"; }
+  static Json ToJson(const ModelPtr& m) {
+    return m ? Json(ModelLibrary::NameOf(m.get())) : Json(nullptr);
+  }
+  static void FromJson(ModelPtr& m, const Json& j, Decoder&) {
+    if (j.is_null()) {
+      m.reset();
+      return;
+    }
+    if (!j.is_string()) ThrowShape("a model name", j);
+    m = ModelLibrary::Get(j.get<std::string>());
+  }
+  static void Copy(ModelPtr& dst, const ModelPtr& src, const Remap&) { dst = src; }
 };
 
 }  // namespace kw

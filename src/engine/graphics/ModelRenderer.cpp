@@ -39,8 +39,8 @@ SceneObject* ModelRenderer::FindNode(std::string_view name) const {
 }
 
 void ModelRenderer::Awake() {
-  if (model.empty()) return;
-  asset_ = ModelLibrary::Get(model);
+  if (!model) return;
+  built_ = model;
   // A copy arrives with its node objects already made (and re-pointed at its own).
   bool built = !nodes.empty() && std::all_of(nodes.begin(), nodes.end(),
                                              [](const Ref<SceneObject>& n) { return bool(n); });
@@ -48,7 +48,7 @@ void ModelRenderer::Awake() {
 }
 
 void ModelRenderer::Build() {
-  const ModelAsset& m = *asset_;
+  const ModelAsset& m = *built_;
   Scene& scene = Object().GetScene();
   nodes.assign(m.nodes.size(), nullptr);
   // Parents come before children in the model's own order only by chance: make them by walking.
@@ -80,7 +80,7 @@ void ModelRenderer::Build() {
       r.materials = mesh.materials;
       if (skinned) {
         const ModelSkin& skin = m.skins[node.skin];
-        r.skin = std::shared_ptr<const ModelSkin>(asset_, &skin);
+        r.skin = std::shared_ptr<const ModelSkin>(built_, &skin);
         for (int joint : skin.joints) r.bones.push_back(nodes[joint]);
       }
       r.blendShapeWeights.assign(mesh.mesh->morphTargets.size(), 0.0f);

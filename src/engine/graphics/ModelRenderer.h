@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/graphics/ModelAsset.h"
+#include "engine/graphics/ModelLibrary.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -14,10 +15,10 @@ namespace kw {
 
 class ModelRenderer : public Component {
  public:
-  std::string model;  // a model name, e.g. "dogs/Beagle"
+  ModelPtr model;  // in content by name, e.g. dogs/beagle; ModelLibrary::Get in code
 
   // The model shown, or null before it was built.
-  const ModelAsset* Asset() const { return asset_.get(); }
+  const ModelAsset* Asset() const { return built_.get(); }
   // The object made for node `index` of the model, or null.
   SceneObject* Node(int index) const;
   int NodeCount() const { return static_cast<int>(nodes.size()); }
@@ -35,7 +36,7 @@ class ModelRenderer : public Component {
  private:
   void Build();
 
-  std::shared_ptr<const ModelAsset> asset_;
+  ModelPtr built_;  // what the node objects were made from
 };
 
 }  // namespace kw

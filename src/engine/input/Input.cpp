@@ -25,6 +25,7 @@ struct State {
   bool mouseLeftReal = false;  // the real mouse's left button, not a finger
   int firstFinger = -1;        // the real finger that stands in as the left button
   Vec2 mouse{0, 0};
+  Vec2 mouseDelta{0, 0};
   Vec2 scroll{0, 0};
   std::array<bool, static_cast<int>(Key::Count)> key{}, keyDown{}, keyUp{};
   std::string text;
@@ -164,6 +165,23 @@ bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kButtons && S().but
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < kButtons && S().buttonUp[b]; }
 Vec2 Input::MousePosition() { return S().mouse; }
 Vec2 Input::MouseScrollDelta() { return S().scroll; }
+Vec2 Input::MouseDelta() { return S().mouseDelta; }
+
+float Input::GetAxis(std::string_view name) {
+  constexpr float kPointerSensitivity = 0.1f;  // axis units per pixel
+  const State& s = S();
+  auto held = [&](Key a, Key b) {
+    return s.key[static_cast<int>(a)] || s.key[static_cast<int>(b)];
+  };
+  if (name == "Mouse X") return s.mouseDelta.x * kPointerSensitivity;
+  if (name == "Mouse Y") return s.mouseDelta.y * kPointerSensitivity;
+  if (name == "Mouse ScrollWheel") return s.scroll.y * kPointerSensitivity;
+  if (name == "Horizontal")
+    return (held(Key::Right, Key::D) ? 1.0f : 0.0f) - (held(Key::Left, Key::A) ? 1.0f : 0.0f);
+  if (name == "Vertical")
+    return (held(Key::Up, Key::W) ? 1.0f : 0.0f) - (held(Key::Down, Key::S) ? 1.0f : 0.0f);
+  return 0;
+}
 bool Input::GetKey(Key k) { return S().key[static_cast<int>(k)]; }
 bool Input::GetKeyDown(Key k) { return S().keyDown[static_cast<int>(k)]; }
 bool Input::GetKeyUp(Key k) { return S().keyUp[static_cast<int>(k)]; }
@@ -189,6 +207,7 @@ void Input::BeginFrame() {
   s.keyDown = {};
   s.keyUp = {};
   s.scroll = {0, 0};
+  s.mouseDelta = {0, 0};
   s.text.clear();
 }
 
@@ -206,7 +225,10 @@ void Input::FingerDown(int id, Vec2 p) {
 void Input::FingerMove(int id, Vec2 p) {
   State& s = S();
   MoveFinger(id + 1, p);
-  if (s.firstFinger == id + 1) s.mouse = p;
+  if (s.firstFinger == id + 1) {
+    s.mouseDelta += p - s.mouse;
+    s.mouse = p;
+  }
 }
 
 void Input::FingerUp(int id, Vec2 p) {
@@ -221,6 +243,8 @@ void Input::FingerUp(int id, Vec2 p) {
 
 void Input::MouseMove(Vec2 p) {
   State& s = S();
+  if (s.firstFinger >= 0) return;  // a finger is the pointer now
+  s.mouseDelta += p - s.mouse;
   s.mouse = p;
   if (s.mouseLeftReal) MoveFinger(kMouseFinger, p);
 }

@@ -102,6 +102,11 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
   static Vec2 MousePosition();
+  // How far the pointer moved this frame, in pixels.
+  static Vec2 MouseDelta();
+  // Named axes: "Mouse X" and "Mouse Y" (the pointer's movement, a tenth per pixel),
+  // "Mouse ScrollWheel", "Horizontal" and "Vertical" (arrow keys or WASD, -1..1). 0 for others.
+  static float GetAxis(std::string_view name);
   static Vec2 MouseScrollDelta();
   static bool GetKey(Key key);
   static bool GetKeyDown(Key key);

@@ -19,6 +19,9 @@ struct DeadReference : std::runtime_error {
 
 // Views an object as the type with that key (null if it is not one); see TypeRegistry.
 void* CastReferable(Referable* object, TypeKey key);
+// What a reference of that type points at, given an object or component: the object itself, its
+// component of that type, or a component's object. Null when there is none.
+Referable* FindReferable(Referable* object, TypeKey key);
 // The scene path of an object or of a component's object ("/Hub/Cameras/Main").
 std::string PathOf(const Referable* object);
 
@@ -65,9 +68,10 @@ class Ref {
   }
   // Points at `object` if it is (or has a component that is) a T; empty otherwise.
   void AssignFrom(Referable* object) {
-    T* typed = object ? static_cast<T*>(CastReferable(object, KeyOf<T>())) : nullptr;
+    Referable* found = FindReferable(object, KeyOf<T>());
+    T* typed = found ? static_cast<T*>(CastReferable(found, KeyOf<T>())) : nullptr;
     if (typed) {
-      Assign(object, typed, object->GetLife());
+      Assign(found, typed, found->GetLife());
     } else {
       Reset();
     }

@@ -50,6 +50,7 @@ Scene& Scene::Current() {
 void Scene::SetCurrent(Scene* scene) { gCurrent = scene; }
 
 SceneObject& Scene::Create(std::string name, SceneObject* parent) {
+  if (parent && parent->destroyed_) throw DeadReference("made a child of a destroyed object");
   auto owned = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject& o = *owned;
   owned_.push_back(std::move(owned));
@@ -184,7 +185,8 @@ void Scene::Destroy(SceneObject& object) {
     for (auto& c : o->components_) c->MarkDead();
     o->MarkDead();
   }
-  Detach(object);
+  // It leaves its parent's children at the end of the frame, so code walking the children
+  // (destroying each, say) never sees the list change under it.
   hasDead_ = true;
 }
 
@@ -356,12 +358,15 @@ void Scene::Flush() {
   auto gone = [](Component* c) { return c && c->destroyed_; };
   for (auto* list : {&update_, &fixedUpdate_, &lateUpdate_, &starts_, &pending_})
     std::erase_if(*list, gone);
+  auto deadObject = [](SceneObject* o) { return o->destroyed_; };
+  std::erase_if(roots_, deadObject);
   std::vector<std::unique_ptr<SceneObject>> freed;
   for (auto& o : owned_) {
     if (o->destroyed_) {
       freed.push_back(std::move(o));
     } else {
       std::erase_if(o->components_, [](auto& c) { return c->destroyed_; });
+      std::erase_if(o->children_, deadObject);
     }
   }
   std::erase(owned_, nullptr);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 
 namespace kw {
@@ -29,6 +30,7 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
   if (parent == parent_ || parent == this || destroyed_) return;
+  if (parent && parent->destroyed_) throw DeadReference("moved under a destroyed object");
   for (SceneObject* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
   Vec3 position = transform.Position();
@@ -77,7 +79,7 @@ void SceneObject::SetAsLastSibling() {
 
 SceneObject* SceneObject::Child(std::string_view childName) const {
   for (SceneObject* c : children_)
-    if (c->name == childName) return c;
+    if (c->name == childName && !c->destroyed_) return c;
   return nullptr;
 }
 

@@ -42,6 +42,7 @@ class SceneObject final : public Referable {
 
   // The tree.
   SceneObject* Parent() const { return parent_; }
+  // A child destroyed this frame stays in the list (Destroyed() true) until the frame ends.
   const std::vector<SceneObject*>& Children() const { return children_; }
   // Moves under `parent` (null: a root); keeps the world pose unless told otherwise.
   void SetParent(SceneObject* parent, bool keepWorldPose = true);
@@ -76,7 +77,7 @@ class SceneObject final : public Referable {
   // This object first, then its children depth first; hidden ones only if asked.
   template <class T>
   T* GetInChildren(bool includeHidden = false) const {
-    if (!includeHidden && !shown_ && parent_) return nullptr;
+    if (destroyed_ || (!includeHidden && !shown_ && parent_)) return nullptr;
     if (T* t = Get<T>()) return t;
     for (SceneObject* c : children_)
       if (T* t = c->GetInChildren<T>(includeHidden)) return t;
@@ -112,7 +113,7 @@ class SceneObject final : public Referable {
   void Attach(std::unique_ptr<Component> component, const TypeInfo* type);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeHidden) const {
-    if (!includeHidden && !shown_ && parent_) return;
+    if (destroyed_ || (!includeHidden && !shown_ && parent_)) return;
     for (T* t : GetAll<T>()) out.push_back(t);
     for (SceneObject* c : children_) c->CollectInChildren<T>(out, includeHidden);
   }

@@ -64,6 +64,19 @@ void* CastReferable(Referable* object, TypeKey key) {
   return nullptr;
 }
 
+Referable* FindReferable(Referable* object, TypeKey key) {
+  if (!object) return nullptr;
+  auto* asObject = dynamic_cast<SceneObject*>(object);
+  auto* asComponent = dynamic_cast<Component*>(object);
+  if (key == KeyOf<SceneObject>()) return asObject ? asObject : &asComponent->Object();
+  if (asComponent) return CastReferable(asComponent, key) ? asComponent : nullptr;
+  const TypeInfo* type = FindType(key);
+  if (!type || !type->cast || !asObject) return nullptr;
+  for (auto& c : asObject->Components())
+    if (c->IsAlive() && type->cast(c.get())) return c.get();
+  return nullptr;
+}
+
 std::string PathOf(const Referable* object) {
   if (auto* o = dynamic_cast<const SceneObject*>(object)) return o->Path();
   if (auto* c = dynamic_cast<const Component*>(object)) return c->Object().Path();

@@ -1,6 +1,7 @@
-// Registers the scene's small helper components with the engine.
+// Registration of the staging helpers.
+#include "game/staging/StagingTypes.h"
+
 #include "engine/scene/TypeRegistry.h"
-#include "game/GameTypes.h"
 #include "game/staging/PanelSwitch.h"
 #include "game/staging/WorkshopEcho.h"
 

@@ -19,7 +19,8 @@ enum class RenderQuality { Auto, Low, High };
 struct GlRendererSettings {
   RenderQuality quality = RenderQuality::Auto;  // Auto: Low on software drivers, else High
   int msaaSamples = -1;                         // -1 picks: 4 at High quality, none at Low
-  int shadowMapSize = 2048;                     // texels each way; 0 turns shadows off
+  int edgeSmoothing = -1;  // without MSAA: -1 smooths on the low-quality path, 0 never, 1 always
+  int shadowMapSize = -1;  // texels each way; -1: 2048 at High quality, 1024 at Low; 0: none
 };
 
 // Needs a current GL ES 3 context for its whole life. Each Render draws the frame into its own
@@ -55,15 +56,16 @@ class GlRenderer : public Renderer {
   };
 
   const gl::Program& Use(gl::ProgramKind kind, bool skinned, bool instanced);
-  void RenderCamera(const FrameData& frame, const CameraData& camera, int cameraIndex);
+  void RenderCamera(const FrameData& frame, const CameraData& camera);
   void ShadowPass(const FrameData& frame, const CameraData& camera, const Mat4& viewProj);
   void DrawSky(const FrameData& frame, const Mat4& viewProj);
   void DrawOpaque(const FrameData& frame, Pass& pass, std::vector<int>& items);
   void DrawBlended(const FrameData& frame, Pass& pass, const std::vector<int>& items);
-  void DrawItem(const FrameData& frame, Pass& pass, int index, RenderStats& stats);
+  void DrawOne(const FrameData& frame, Pass& pass, int index, RenderStats& stats);
   void DrawInstanced(const FrameData& frame, Pass& pass, const std::vector<int>& group,
                      RenderStats& stats);
-  void DrawOverlay(const FrameData& frame);
+  void DrawOverlay(const FrameData& frame, gl::Surface& surface);
+  void SmoothEdges(const gl::Surface& from, gl::Surface& to);
   void SetFrameUniforms(const gl::Program& p, const FrameData& frame, const Pass& pass);
   void SetMaterial(const gl::Program& p, const Material& m, const Pass& pass, bool receiveShadows);
   GLuint BindTexture(int unit, const Texture* texture);
@@ -78,6 +80,8 @@ class GlRenderer : public Renderer {
   GlRendererSettings settings_;
   bool software_ = false;
   bool lowQuality_ = false;
+  bool smoothing_ = false;
+  bool reportedGlError_ = false;
   int samples_ = 0;
   std::string driver_;
   uint64_t frameNumber_ = 0;
@@ -87,10 +91,13 @@ class GlRenderer : public Renderer {
   gl::Resources resources_;
   std::map<gl::ProgramVariant, gl::Program> programs_;
   gl::Surface screen_;
+  gl::Surface smoothed_;           // the picture after edge smoothing, when that is on
+  gl::Surface* final_ = &screen_;  // what the window shows and ReadPixels returns
 
   GLuint shadowFbo_ = 0, shadowTexture_ = 0;
   Mat4 shadowMatrix_{1.0f};
-  bool shadowReady_ = false;
+  uint64_t shadowFrame_ = 0;  // the frame the map was last drawn in, and for which layers
+  uint32_t shadowMask_ = 0;
   float shadowTexelWorld_ = 0.0f;
 
   GLuint jointTexture_ = 0;

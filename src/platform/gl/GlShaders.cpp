@@ -274,6 +274,48 @@ void main() {
 }
 )";
 
+// Edge smoothing for when there is no multisampling: find the edge's direction from the luma
+// around a pixel and blend along it (the well-known fast approximate method, kept short).
+const char* kSmoothVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kSmoothFragment = R"(
+in vec2 vUv;
+uniform sampler2D uMainTex;
+uniform vec2 uScreen;  // texel size
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 nw = texture(uMainTex, vUv + vec2(-1.0, -1.0) * uScreen).rgb;
+  vec3 ne = texture(uMainTex, vUv + vec2(1.0, -1.0) * uScreen).rgb;
+  vec3 sw = texture(uMainTex, vUv + vec2(-1.0, 1.0) * uScreen).rgb;
+  vec3 se = texture(uMainTex, vUv + vec2(1.0, 1.0) * uScreen).rgb;
+  vec3 m = texture(uMainTex, vUv).rgb;
+  float lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se), lm = Luma(m);
+  float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
+  float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
+  if (hi - lo < max(0.04, hi * 0.12)) {
+    fragColor = vec4(m, 1.0);  // no edge here
+    return;
+  }
+  vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+  float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, -8.0, 8.0) * uScreen;
+  vec3 a = 0.5 * (texture(uMainTex, vUv - dir / 6.0).rgb + texture(uMainTex, vUv + dir / 6.0).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uMainTex, vUv - dir * 0.5).rgb +
+                             texture(uMainTex, vUv + dir * 0.5).rgb);
+  float lb = Luma(b);
+  fragColor = vec4(lb < lo || lb > hi ? a : b, 1.0);
+}
+)";
+
 GLuint Compile(GLenum type, const std::string& source) {
   GLuint shader = glCreateShader(type);
   const char* text = source.c_str();
@@ -307,6 +349,9 @@ Program BuildProgram(const ProgramVariant& variant, bool lowQuality) {
       break;
     case ProgramKind::Sky:
       vs = kSkyVertex, fs = kSkyFragment;
+      break;
+    case ProgramKind::Smooth:
+      vs = kSmoothVertex, fs = kSmoothFragment;
       break;
     case ProgramKind::Overlay:
       vs = kOverlayVertex, fs = kOverlayFragment;

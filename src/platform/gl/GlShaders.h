@@ -24,7 +24,8 @@ enum class ProgramKind {
   Surface,  // lit or unlit meshes, lines and particles
   Shadow,   // depth from the sun
   Sky,      // the gradient behind everything
-  Overlay   // 2D quads in pixels
+  Overlay,  // 2D quads in pixels
+  Smooth    // edge smoothing of the finished picture
 };
 
 struct ProgramVariant {

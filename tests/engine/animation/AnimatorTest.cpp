@@ -100,7 +100,7 @@ class AnimatorTest : public test::EngineTest {
     // As content makes it: components filled in while hidden, then shown.
     SceneObject& dog = S().Create(name);
     dog.Hide();
-    Add<ModelRenderer>(dog, "ModelRenderer").model = "test/Dog";
+    Add<ModelRenderer>(dog, "ModelRenderer").model = ModelLibrary::Get("test/Dog");
     Add<Animator>(dog, "Animator").controller = ControllerLibrary::Get("test/Dog");
     Add<EatListener>(dog, "EatListener");
     dog.Show();

@@ -190,6 +190,17 @@ TEST(PhysicsTrigger, StillPairsAreQuietAndDisablingLeaves) {
   EXPECT_TRUE(world.Events().empty()) << "a removed collider has no one left to tell";
 }
 
+TEST(PhysicsTrigger, TwoTriggersMeetOnceWhenOneMoves) {
+  PhysicsWorld world;
+  ColliderId area = world.AddCollider(Box(Vec3(2.0f), 0, true), At(Vec3(0.0f)));
+  ColliderId sensor = world.AddCollider(Box(Vec3(0.5f), 0, true), At(Vec3(-3, 0, 0)));
+  world.SetColliderPose(sensor, At(Vec3(0.5f, 0, 0)));
+  world.Step();
+  ASSERT_EQ(Count(world.Events(), ContactKind::TriggerEnter), 1);
+  EXPECT_EQ(world.Events()[0].a, area) << "the lower number first when both are triggers";
+  EXPECT_EQ(world.Events()[0].b, sensor);
+}
+
 TEST(PhysicsTrigger, SeesTriggerRidingOnFallingBody) {
   PhysicsWorld world;
   world.AddCollider(Box(Vec3(4, 1, 4), 0, true), At(Vec3(0, 0, 0)));
