@@ -6,6 +6,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace kw {
 
@@ -35,6 +36,8 @@ void AddSceneSystems(Engine& engine) {
   contributor.order = -1000;
   render.Add(&contributor);
   render.AddAfterRender([] { Camera::RunAfterRenderHooks(); });
+  // The interface draws over every camera's picture.
+  render.AddCollector([](FrameData& frame) { frame.overlay = UiSystem::Overlay(); });
 }
 
 }  // namespace kw

@@ -1,4 +1,4 @@
-// A half-line in the world: where a tap points, what a ray test follows.
+// A half-line in the world, in metres: where a tap points, what a physics ray follows.
 #pragma once
 
 #include "engine/math/Math.h"
