@@ -1,4 +1,4 @@
-// The engine systems of animation, camera rigs, effects and drawing.
+// The engine system of animation, camera rigs and effects, and the scene's part of each frame.
 #include "engine/animation/AnimationSystem.h"
 
 #include "engine/animation/Animator.h"
@@ -16,28 +16,20 @@ void AnimationSystem::CameraRigs(float dt) { CameraBrain::UpdateAll(dt); }
 
 void AnimationSystem::Effects(float dt) { ParticleSystem::UpdateAll(dt); }
 
-namespace {
+void SceneFrame::Contribute(FrameData& frame) {
+  Camera::CollectAll(frame);
+  Drawable::CollectAll(frame);
+  // The interface draws over every camera's picture.
+  frame.overlay = UiSystem::Overlay();
+}
 
-// The scene's cameras and drawables, first in every frame.
-class SceneContributor : public FrameContributor {
- public:
-  void Contribute(FrameData& frame) override {
-    Camera::CollectAll(frame);
-    Drawable::CollectAll(frame);
-  }
-};
-
-}  // namespace
+void SceneFrame::AfterRender(Renderer&) { Camera::RunAfterRenderHooks(); }
 
 void AddSceneSystems(Engine& engine) {
   engine.AddSystem(std::make_unique<AnimationSystem>());
-  static SceneContributor contributor;
-  RenderSystem& render = RenderSystem::Of(engine);
-  contributor.order = -1000;
-  render.Add(&contributor);
-  render.AddAfterRender([] { Camera::RunAfterRenderHooks(); });
-  // The interface draws over every camera's picture.
-  render.AddCollector([](FrameData& frame) { frame.overlay = UiSystem::Overlay(); });
+  // It holds nothing of its own, so one serves every run of the engine.
+  static SceneFrame scene;
+  RenderSystem::Of(engine).Add(&scene);
 }
 
 }  // namespace kw

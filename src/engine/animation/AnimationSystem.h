@@ -1,13 +1,8 @@
-// The engine systems of the scene's moving pictures: animation, camera rigs, effects, and the
-// drawing of each frame from the scene's cameras and drawables.
+// The engine system of the scene's moving pictures: animators, camera rigs and effects, and the
+// part of each frame that the scene's cameras and drawables fill.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "engine/Engine.h"
-#include "engine/graphics/FrameData.h"
 #include "engine/graphics/RenderSystem.h"
 
 namespace kw {
@@ -19,7 +14,15 @@ class AnimationSystem : public EngineSystem {
   void Effects(float dt) override;
 };
 
-// Adds the animation system to `engine`, and the scene's cameras and drawables to its frames.
+// Puts the scene's cameras, meshes, lines, particles and the interface's overlay in the frame,
+// and runs the cameras' after-render hooks once it is drawn.
+class SceneFrame : public FrameContributor {
+ public:
+  void Contribute(FrameData& frame) override;
+  void AfterRender(Renderer& renderer) override;
+};
+
+// Adds the animation system to `engine` and the scene's part to its drawing step.
 void AddSceneSystems(Engine& engine);
 
 }  // namespace kw

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ModelLibrary.h"
 #include "engine/graphics/ModelRenderer.h"
+#include "engine/graphics/RenderSystem.h"
 
 namespace kw {
 namespace {
@@ -114,7 +114,7 @@ class AnimatorTest : public test::EngineTest {
   }
 
   SceneObject& Node(SceneObject& dog, const char* name) {
-    SceneObject* n = dog.Get<ModelRenderer>()->FindNode(name);
+    SceneObject* n = dog.GetInChildren<ModelRenderer>()->FindNode(name);
     EXPECT_NE(n, nullptr) << name;
     return *n;
   }
@@ -179,9 +179,8 @@ TEST_F(AnimatorTest, BlendShapesFromClipsAndFromCode) {
   EXPECT_EQ(body->GetBlendShapeWeight(0), 0.0f);
 
   // What the renderer gets: one skinned item with 0..1 weights and a palette per bone.
-  auto* render = engine->FindSystem<RenderSystem>();
-  ASSERT_NE(render, nullptr);
-  const FrameData& frame = render->LastFrame();
+  FrameData frame;
+  RenderSystem::Of(*engine).BuildFrame(frame);
   ASSERT_EQ(frame.items.size(), 1u);
   EXPECT_EQ(frame.items[0].jointPalette.size(), 2u);
   ASSERT_EQ(frame.items[0].morphWeights.size(), 1u);
@@ -207,6 +206,27 @@ TEST_F(AnimatorTest, CopiesAnimateOnTheirOwnAndSwappedControllersStartAfresh) {
   Run(0.25f);
   EXPECT_EQ(Node(rex, "Hips").transform.localPosition.z, rexHips) << "Lie does not walk";
   EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(AnimatorTest, AnimatorKeepsItsStateUntilItsModelArrives) {
+  SceneObject& dog = S().Create("Late");
+  auto& animator = Add<Animator>(dog, "Animator");
+  Add<EatListener>(dog, "EatListener");
+  animator.controller = ControllerLibrary::Get("test/Dog");
+  animator.Play("Eat");
+  Run(0.5f);  // no model: a state lasts a second
+  EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Eat"));
+  EXPECT_NEAR(animator.GetCurrentStateInfo().normalizedTime, 0.5f, 0.02f);
+  // The model comes in a child; the clip's length counts from then on.
+  SceneObject& body = S().Create("Body", &dog);
+  body.Hide();
+  Add<ModelRenderer>(body, "ModelRenderer").model = ModelLibrary::Get("test/Dog");
+  body.Show();
+  Frames(1);
+  EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Eat")) << "not started over";
+  animator.Play("Eat", 0, 0.6f);
+  Frames(1);
+  EXPECT_EQ(Node(body, "Body").Get<SkinnedMeshRenderer>()->GetBlendShapeWeight(0), 100.0f);
 }
 
 }  // namespace
