@@ -211,7 +211,7 @@ class UiProbe : public Probe {
     try {
       if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
       if (!window_) {
-        WindowOptions options;
+        WindowSetup options;
         options.width = static_cast<int>(Screen().x);
         options.height = static_cast<int>(Screen().y);
         options.hidden = true;

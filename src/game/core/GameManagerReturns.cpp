@@ -2,9 +2,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/GameManager.h"
 
-#if __has_include("engine/physics/Collider.h")
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
-#endif
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/time/Tween.h"
@@ -51,15 +50,12 @@ RoadSameScene* ReloadCurtain() {
 }
 
 void SetCollider(DogBehaviour& dog, bool on) {
-#if __has_include("engine/physics/Collider.h")
   if (auto* collider = dog.Object().Get<Collider>()) collider->SetEnabled(on);
-#else
-  (void)dog;
-  (void)on;
-#endif
 }
 
-void SetAgentSpeed(DogBehaviour&, float) {}
+void SetAgentSpeed(DogBehaviour& dog, float speed) {
+  if (dog.navMeshAgent) dog.navMeshAgent->speed = speed;
+}
 
 }  // namespace
 
