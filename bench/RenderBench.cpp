@@ -1,6 +1,8 @@
-// Frame time of a shadowed garden at 1280x720 in the GL ES renderer, at two triangle budgets.
+// Frame time of a shadowed garden at 1280x720 in the GL ES renderer, at two triangle budgets,
+// with the camera still (still scenery's shadows come from the cache) and panning (they do not).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
@@ -82,9 +84,17 @@ void BM_ShadowedGarden(benchmark::State& state) {
   Window& window = SharedWindow();
   Garden garden(state.range(0));
   GlRenderer& renderer = window.Renderer();
+  const bool cameraMoves = state.range(1) != 0;
   renderer.Render(garden.frame);  // uploads and shader builds stay out of the figure
   glFinish();
+  float turn = 0.0f;
   for (auto _ : state) {
+    if (cameraMoves) {
+      // Panning makes the sun's view of the scenery new each frame: no cached shadow helps.
+      turn += 0.01f;
+      garden.frame.cameras[0].view =
+          glm::lookAtLH(Vec3(0, 6, -10), Vec3(8.0f * std::sin(turn), 1, 12), Vec3(0, 1, 0));
+    }
     renderer.Render(garden.frame);
     window.Present();
     glFinish();
@@ -95,6 +105,13 @@ void BM_ShadowedGarden(benchmark::State& state) {
   state.SetLabel(renderer.Description());
 }
 
-BENCHMARK(BM_ShadowedGarden)->Arg(60000)->Arg(150000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShadowedGarden)
+    ->ArgNames({"triangles", "cameraMoves"})
+    ->Args({60000, 0})
+    ->Args({60000, 1})
+    ->Args({150000, 0})
+    ->Args({150000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -245,6 +245,11 @@ TEST_F(GlRendererTest, TheSunCastsShadowsOnTheGround) {
   image = Render();
   EXPECT_EQ(window_->Renderer().ShadowStats().drawCalls, shadowDraws);
   EXPECT_LT(image.At(pixel(2.0f), kMid).g + 30, image.At(pixel(3.6f), kMid).g);
+
+  // Still scenery's shade is kept from frame to frame, but not once the scenery changes.
+  frame_.items[1].castShadows = false;
+  image = Render();
+  EXPECT_NEAR(image.At(pixel(2.0f), kMid).g, image.At(pixel(3.6f), kMid).g, 4);
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ void RenderSystem::BuildFrame(FrameData& frame) {
 void RenderSystem::Render() {
   BuildFrame(frame_);
   renderer_->Render(frame_);
+  const std::vector<FrameContributor*> now = contributors_;
+  for (FrameContributor* c : now) {
+    if (std::find(contributors_.begin(), contributors_.end(), c) != contributors_.end()) {
+      c->AfterRender(*renderer_);
+    }
+  }
 }
 
 }  // namespace kw

@@ -18,6 +18,8 @@ class FrameContributor {
  public:
   virtual ~FrameContributor() = default;
   virtual void Contribute(FrameData& frame) = 0;
+  // After the frame was drawn: cameras' after-render hooks, reading back pictures.
+  virtual void AfterRender(Renderer&) {}
   int order = 0;
 };
 

@@ -79,6 +79,8 @@ GlRenderer::~GlRenderer() {
   gl::Resources::FreeSurface(smoothed_);
   if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
   if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+  if (shadowCacheFbo_) glDeleteFramebuffers(1, &shadowCacheFbo_);
+  if (shadowCacheDepth_) glDeleteRenderbuffers(1, &shadowCacheDepth_);
   glDeleteTextures(1, &jointTexture_);
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &dynamicVertices_);
@@ -139,6 +141,22 @@ void GlRenderer::EnsureShadowMap() {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error("cannot make the shadow map");
   }
+  // The cache of still scenery's depth: plain depth, copied into the map each frame.
+  glGenRenderbuffers(1, &shadowCacheDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, shadowCacheDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size, size);
+  glGenFramebuffers(1, &shadowCacheFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowCacheFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                            shadowCacheDepth_);
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    // Without the cache every caster is drawn each frame; nothing else changes.
+    glDeleteFramebuffers(1, &shadowCacheFbo_);
+    glDeleteRenderbuffers(1, &shadowCacheDepth_);
+    shadowCacheFbo_ = shadowCacheDepth_ = 0;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -149,6 +167,10 @@ void GlRenderer::Render(const FrameData& frame) {
   const int width = std::max(frame.width, 1), height = std::max(frame.height, 1);
   EnsureScreen(width, height);
 
+  std::swap(lastCasterKeys_, casterKeys_);
+  std::sort(lastCasterKeys_.begin(), lastCasterKeys_.end());
+  casterKeys_.clear();
+  shadowCachedThisFrame_ = false;
   itemBounds_.resize(frame.items.size());
   morphSlotOfItem_.assign(frame.items.size(), -1);
   morphSlotsUsed_ = 0;
@@ -270,6 +292,22 @@ void GlRenderer::RenderCamera(const FrameData& frame, const CameraData& camera) 
 
 namespace {
 
+// FNV-1a over raw bytes, seeded.
+uint64_t HashBytes(const void* data, size_t size, uint64_t seed) {
+  uint64_t h = 1469598103934665603ull ^ seed;
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+// What a caster looks like to the sun: its mesh and version, submesh, sides and place.
+uint64_t CasterKey(const kw::DrawItem& item) {
+  uint64_t h = HashBytes(&item.world, sizeof(item.world), item.mesh->Id());
+  const uint64_t more[3] = {item.mesh->Version(), static_cast<uint64_t>(item.submesh),
+                            item.material->doubleSided ? 1u : 0u};
+  return HashBytes(more, sizeof(more), h);
+}
+
 // The corners of the part of a camera's view within `distance` metres of it.
 std::array<Vec3, 8> ViewCorners(const Mat4& viewProj, float distance) {
   const Mat4 inv = glm::inverse(viewProj);
@@ -347,18 +385,51 @@ void GlRenderer::ShadowPass(const FrameData& frame, const CameraData& camera,
     casters.push_back(static_cast<int>(i));
   }
 
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, size, size);
+  // Scenery that stood still since the last frame is drawn into a cached map, redrawn only when
+  // that scenery or the sun's view of it changes; what moves is drawn over a copy of it.
+  std::vector<int> still, moving;
+  uint64_t stillKey = HashBytes(&lightViewProj, sizeof(lightViewProj), camera.cullingMask);
+  const bool cacheable = shadowCacheFbo_ != 0 && !shadowCachedThisFrame_;
+  for (int i : casters) {
+    const kw::DrawItem& item = frame.items[i];
+    const uint64_t key = CasterKey(item);
+    casterKeys_.push_back(key);
+    const bool stands = cacheable && item.jointPalette.empty() && !AnyWeight(item.morphWeights) &&
+                        std::binary_search(lastCasterKeys_.begin(), lastCasterKeys_.end(), key);
+    if (stands) {
+      still.push_back(i);
+      stillKey += key * 0x9e3779b97f4a7c15ull;  // order does not matter
+    } else {
+      moving.push_back(i);
+    }
+  }
+
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glFrontFace(GL_CW);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
-  DrawOpaque(frame, pass, casters);
+  glViewport(0, 0, size, size);
+  if (cacheable) {
+    shadowCachedThisFrame_ = true;
+    if (stillKey != shadowCacheKey_) {
+      glBindFramebuffer(GL_FRAMEBUFFER, shadowCacheFbo_);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawOpaque(frame, pass, still);
+      shadowCacheKey_ = stillKey;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shadowCacheFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+    glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  DrawOpaque(frame, pass, moving);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

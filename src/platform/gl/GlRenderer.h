@@ -96,6 +96,10 @@ class GlRenderer : public Renderer {
 
   GLuint shadowFbo_ = 0, shadowTexture_ = 0;
   Mat4 shadowMatrix_{1.0f};
+  GLuint shadowCacheFbo_ = 0, shadowCacheDepth_ = 0;
+  uint64_t shadowCacheKey_ = 0;         // the still casters and sun view the cache holds
+  bool shadowCachedThisFrame_ = false;  // the cache serves the frame's first shadow pass only
+  std::vector<uint64_t> casterKeys_, lastCasterKeys_;
   uint64_t shadowFrame_ = 0;  // the frame the map was last drawn in, and for which layers
   uint32_t shadowMask_ = 0;
   float shadowTexelWorld_ = 0.0f;

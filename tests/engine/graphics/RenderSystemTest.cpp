@@ -13,7 +13,9 @@ struct AddsOverlay : FrameContributor {
     q.rect.x = x;
     frame.overlay.push_back(q);
   }
+  void AfterRender(Renderer&) override { ++rendered; }
   float x;
+  int rendered = 0;
 };
 
 struct Counting : Renderer {
@@ -45,6 +47,8 @@ TEST(RenderSystem, GathersInOrderAndDrawsWithTheSetRenderer) {
   system.Render();
   EXPECT_EQ(counting.frames, 1);
   EXPECT_EQ(counting.last, 1u);
+  EXPECT_EQ(early.rendered, 1);
+  EXPECT_EQ(late.rendered, 0);
   system.SetRenderer(nullptr);  // back to drawing nothing
   system.Render();
   EXPECT_EQ(counting.frames, 1);
