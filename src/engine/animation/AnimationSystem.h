@@ -1,14 +1,9 @@
-// The engine systems of the scene's moving pictures: animation, camera rigs, effects, and the
-// drawing of each frame from the scene's cameras and drawables.
+// The engine system of the scene's moving pictures: animators, camera rigs and effects, and the
+// part of each frame that the scene's cameras and drawables fill.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "engine/Engine.h"
-#include "engine/graphics/FrameData.h"
-#include "engine/graphics/Renderer.h"
+#include "engine/graphics/RenderSystem.h"
 
 namespace kw {
 
@@ -19,33 +14,15 @@ class AnimationSystem : public EngineSystem {
   void Effects(float dt) override;
 };
 
-class RenderSystem : public EngineSystem {
+// Puts the scene's cameras, meshes, lines, particles and the interface's overlay in the frame,
+// and runs the cameras' after-render hooks once it is drawn.
+class SceneFrame : public FrameContributor {
  public:
-  RenderSystem();
-  // Draws with `renderer` (owned elsewhere, e.g. by the platform); null draws nothing.
-  void SetRenderer(Renderer* renderer) { renderer_ = renderer ? renderer : &null_; }
-  Renderer& GetRenderer() { return *renderer_; }
-
-  // The sun, sky and haze every camera draws with.
-  Lighting lighting;
-  // Adds more to each frame after the scene's drawables (the interface's overlay).
-  void AddCollector(std::function<void(FrameData&)> collector) {
-    collectors_.push_back(std::move(collector));
-  }
-
-  // Fills the frame from the cameras and drawables, draws it, then runs after-render hooks.
-  void Render() override;
-  // What the last frame held, until the next one (tests, tools).
-  const FrameData& LastFrame() const { return frame_; }
-
- private:
-  NullRenderer null_;
-  Renderer* renderer_;
-  FrameData frame_;
-  std::vector<std::function<void(FrameData&)>> collectors_;
+  void Contribute(FrameData& frame) override;
+  void AfterRender(Renderer& renderer) override;
 };
 
-// Adds both systems to `engine`.
+// Adds the animation system to `engine` and the scene's part to its drawing step.
 void AddSceneSystems(Engine& engine);
 
 }  // namespace kw

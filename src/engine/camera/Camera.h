@@ -6,18 +6,11 @@
 
 #include "engine/graphics/FrameData.h"
 #include "engine/graphics/Texture.h"
+#include "engine/math/Ray.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 
 namespace kw {
-
-// A half-line in the world: where a tap points.
-struct Ray {
-  Vec3 origin{0.0f};
-  Vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
-
-  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 class Camera : public Component {
  public:

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/graphics/Drawable.h"
-#include "engine/particles/ParticleSimulation.h"
+#include "engine/particles/ParticleEmitter.h"
 
 namespace kw {
 
 class ParticleSystem : public Drawable {
  public:
-  ParticleSettings settings;
+  EmitterSettings settings;
   bool playOnAwake = true;  // plays whenever the object is shown
 
   // Starts emitting (from the cycle's start) here and in the effects below.
@@ -33,7 +33,7 @@ class ParticleSystem : public Drawable {
   void Collect(FrameData& frame) override;
 
  private:
-  ParticleSimulation simulation_{NextSeed()};
+  ParticleEmitter simulation_{NextSeed()};
   static std::uint32_t NextSeed();
 };
 

@@ -4,17 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Ray.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace kw {
 
 class Collider;
 class SceneObject;
-
-struct Ray {
-  Vec3 origin{0.0f};
-  Vec3 direction{0.0f, 0.0f, 1.0f};
-};
 
 struct ColliderHit {
   Vec3 point{0.0f};

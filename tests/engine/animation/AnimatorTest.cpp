@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ModelLibrary.h"
 #include "engine/graphics/ModelRenderer.h"
+#include "engine/graphics/RenderSystem.h"
 
 namespace kw {
 namespace {
@@ -179,9 +179,8 @@ TEST_F(AnimatorTest, BlendShapesFromClipsAndFromCode) {
   EXPECT_EQ(body->GetBlendShapeWeight(0), 0.0f);
 
   // What the renderer gets: one skinned item with 0..1 weights and a palette per bone.
-  auto* render = engine->FindSystem<RenderSystem>();
-  ASSERT_NE(render, nullptr);
-  const FrameData& frame = render->LastFrame();
+  FrameData frame;
+  RenderSystem::Of(*engine).BuildFrame(frame);
   ASSERT_EQ(frame.items.size(), 1u);
   EXPECT_EQ(frame.items[0].jointPalette.size(), 2u);
   ASSERT_EQ(frame.items[0].morphWeights.size(), 1u);

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/FreeLook.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/core/App.h"
+#include "engine/graphics/RenderSystem.h"
 
 namespace kw {
 namespace {
@@ -191,7 +191,8 @@ TEST_F(CameraRigTest, CamerasInTheFrameByDepthWithTheirHooksAndScreenSums) {
   int hooks = 0;
   mask.onPostRender.AddListener([&] { ++hooks; });
   Frames(2);
-  const FrameData& frame = engine->FindSystem<RenderSystem>()->LastFrame();
+  FrameData frame;
+  RenderSystem::Of(*engine).BuildFrame(frame);
   ASSERT_EQ(frame.cameras.size(), 2u);
   EXPECT_EQ(frame.cameras[0].target, mask.targetTexture);
   EXPECT_EQ(frame.cameras[1].target, nullptr);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
-#include "engine/animation/AnimationSystem.h"
+#include "engine/graphics/RenderSystem.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -17,7 +17,12 @@ class EffectsTest : public test::EngineTest {
     const TypeInfo* type = engine->Types().Find(name);
     return *static_cast<T*>(type->cast(&o.Add(*type)));
   }
-  const FrameData& Frame() { return engine->FindSystem<RenderSystem>()->LastFrame(); }
+  // The frame as it would be drawn now.
+  const FrameData& Frame() {
+    RenderSystem::Of(*engine).BuildFrame(frame_);
+    return frame_;
+  }
+  FrameData frame_;
 };
 
 TEST_F(EffectsTest, EffectsPlayWhenShownAndStopReachesTheOnesBelow) {

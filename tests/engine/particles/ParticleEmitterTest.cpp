@@ -4,25 +4,25 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/graphics/FrameData.h"
-#include "engine/particles/ParticleSimulation.h"
+#include "engine/particles/ParticleEmitter.h"
 
 namespace kw {
 namespace {
 
 const Mat4 kHere(1.0f);
 
-void Simulate(ParticleSimulation& sim, const ParticleSettings& s, float seconds, float dt = 0.02f,
+void Simulate(ParticleEmitter& sim, const EmitterSettings& s, float seconds, float dt = 0.02f,
               const Mat4& emitter = kHere) {
   for (float t = 0.0f; t < seconds - 1e-4f; t += dt) sim.Step(dt, s, emitter);
 }
 
-TEST(ParticleSimulation, RateAndBurstsPerCycle) {
-  ParticleSettings s;
+TEST(ParticleEmitter, RateAndBurstsPerCycle) {
+  EmitterSettings s;
   s.rate = 50.0f;
   s.duration = 1.0f;
   s.lifetime = {10.0f, 10.0f};
   s.bursts = {{0.0f, 7}, {0.5f, 3}};
-  ParticleSimulation sim;
+  ParticleEmitter sim;
   sim.Step(0.1f, s, kHere);
   EXPECT_FALSE(sim.IsPlaying());
   EXPECT_EQ(sim.Count(), 0) << "nothing before Play";
@@ -32,14 +32,14 @@ TEST(ParticleSimulation, RateAndBurstsPerCycle) {
   EXPECT_NEAR(sim.Count(), 100 + 2 * (7 + 3), 1);
 }
 
-TEST(ParticleSimulation, OneShotStopsAndStopLetsParticlesLiveOut) {
-  ParticleSettings s;
+TEST(ParticleEmitter, OneShotStopsAndStopLetsParticlesLiveOut) {
+  EmitterSettings s;
   s.looping = false;
   s.duration = 0.5f;
   s.rate = 0.0f;
   s.bursts = {{0.0f, 20}};
   s.lifetime = {1.0f, 1.0f};
-  ParticleSimulation sim;
+  ParticleEmitter sim;
   sim.Play();
   Simulate(sim, s, 0.6f);
   EXPECT_FALSE(sim.IsPlaying());
@@ -62,18 +62,18 @@ TEST(ParticleSimulation, OneShotStopsAndStopLetsParticlesLiveOut) {
   EXPECT_EQ(sim.Count(), 0);
 }
 
-TEST(ParticleSimulation, CapsAtMaxParticles) {
-  ParticleSettings s;
+TEST(ParticleEmitter, CapsAtMaxParticles) {
+  EmitterSettings s;
   s.rate = 0.0f;
   s.maxParticles = 30;
   s.lifetime = {5.0f, 5.0f};
-  ParticleSimulation sim;
+  ParticleEmitter sim;
   sim.Emit(100, s, kHere);
   EXPECT_EQ(sim.Count(), 30);
 }
 
-TEST(ParticleSimulation, MotionSizeAndColourOverLife) {
-  ParticleSettings s;
+TEST(ParticleEmitter, MotionSizeAndColourOverLife) {
+  EmitterSettings s;
   s.rate = 0.0f;
   s.shape = EmitterShape::Cone;
   s.angle = 0.0f;  // straight along the emitter's z
@@ -85,7 +85,7 @@ TEST(ParticleSimulation, MotionSizeAndColourOverLife) {
   s.color = Vec4(1, 0, 0, 1);
   s.colorAtEnd = Vec4(1, 1, 1, 0);
   Mat4 emitter = glm::translate(Mat4(1.0f), Vec3(0, 5, 0));
-  ParticleSimulation sim;
+  ParticleEmitter sim;
   sim.Emit(1, s, emitter);
   Simulate(sim, s, 1.0f, 0.001f, emitter);
   ParticleBatch batch;
@@ -99,14 +99,14 @@ TEST(ParticleSimulation, MotionSizeAndColourOverLife) {
   EXPECT_NEAR(p.color.a, 0.5f, 0.01f);
 }
 
-TEST(ParticleSimulation, LocalParticlesMoveWithTheEmitterAndWorldOnesStay) {
+TEST(ParticleEmitter, LocalParticlesMoveWithTheEmitterAndWorldOnesStay) {
   for (bool world : {true, false}) {
-    ParticleSettings s;
+    EmitterSettings s;
     s.rate = 0.0f;
     s.speed = {0.0f, 0.0f};
     s.lifetime = {5.0f, 5.0f};
     s.worldSpace = world;
-    ParticleSimulation sim;
+    ParticleEmitter sim;
     sim.Emit(1, s, kHere);
     Mat4 moved = glm::translate(Mat4(1.0f), Vec3(3, 0, 0));
     sim.Step(0.1f, s, moved);

@@ -1,5 +1,5 @@
 // The particles of one emitter: when they are born, how they move, grow, fade and die.
-#include "engine/particles/ParticleSimulation.h"
+#include "engine/particles/ParticleEmitter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +16,8 @@ constexpr int kMaxCyclesPerStep = 4;
 
 }  // namespace
 
-void ParticleSettings::Describe(Type<ParticleSettings>& type) {
-  using S = ParticleSettings;
+void EmitterSettings::Describe(Type<EmitterSettings>& type) {
+  using S = EmitterSettings;
   type.Field("duration", &S::duration)
       .Field("looping", &S::looping)
       .Field("lifetime", &S::lifetime)
@@ -40,30 +40,30 @@ void ParticleSettings::Describe(Type<ParticleSettings>& type) {
 }
 
 // Effects draw from their own generator so that they never change the game's random sequence.
-float ParticleSimulation::Uniform() {
+float ParticleEmitter::Uniform() {
   seed_ ^= seed_ << 13;
   seed_ ^= seed_ >> 17;
   seed_ ^= seed_ << 5;
   return static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24);
 }
 
-void ParticleSimulation::Play() {
+void ParticleEmitter::Play() {
   playing_ = true;
   fresh_ = true;
   cycleTime_ = 0.0f;
   rateCarry_ = 0.0f;
 }
 
-void ParticleSimulation::Stop(bool clear) {
+void ParticleEmitter::Stop(bool clear) {
   playing_ = false;
   if (clear) Clear();
 }
 
-void ParticleSimulation::Emit(int count, const ParticleSettings& settings, const Mat4& emitter) {
+void ParticleEmitter::Emit(int count, const EmitterSettings& settings, const Mat4& emitter) {
   for (int i = 0; i < count; ++i) Birth(settings, emitter);
 }
 
-void ParticleSimulation::Birth(const ParticleSettings& s, const Mat4& emitter) {
+void ParticleEmitter::Birth(const EmitterSettings& s, const Mat4& emitter) {
   if (static_cast<int>(particles_.size()) >= s.maxParticles) return;
   Vec3 origin(0.0f);
   Vec3 direction(0.0f, 0.0f, 1.0f);
@@ -105,7 +105,7 @@ void ParticleSimulation::Birth(const ParticleSettings& s, const Mat4& emitter) {
   particles_.push_back(p);
 }
 
-void ParticleSimulation::EmitOverTime(float dt, const ParticleSettings& s, const Mat4& emitter) {
+void ParticleEmitter::EmitOverTime(float dt, const EmitterSettings& s, const Mat4& emitter) {
   float duration = std::max(0.01f, s.duration);
   float from = cycleTime_;
   float to = from + dt;
@@ -130,7 +130,7 @@ void ParticleSimulation::EmitOverTime(float dt, const ParticleSettings& s, const
   if (!s.looping && to >= duration) playing_ = false;
 }
 
-void ParticleSimulation::Step(float dt, const ParticleSettings& s, const Mat4& emitter) {
+void ParticleEmitter::Step(float dt, const EmitterSettings& s, const Mat4& emitter) {
   dt = std::max(0.0f, dt);
   for (Live& p : particles_) p.age += dt;
   std::erase_if(particles_, [](const Live& p) { return p.age >= p.lifetime; });
@@ -145,8 +145,8 @@ void ParticleSimulation::Step(float dt, const ParticleSettings& s, const Mat4& e
   if (playing_) EmitOverTime(dt, s, emitter);
 }
 
-void ParticleSimulation::Write(ParticleBatch& batch, const ParticleSettings& s,
-                               const Mat4& emitter) const {
+void ParticleEmitter::Write(ParticleBatch& batch, const EmitterSettings& s,
+                            const Mat4& emitter) const {
   float emitterScale = s.worldSpace ? 1.0f : glm::length(Vec3(emitter[0]));
   for (const Live& p : particles_) {
     float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);

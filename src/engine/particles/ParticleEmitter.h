@@ -37,7 +37,7 @@ enum class EmitterShape {
   Sphere,  // from inside a ball of `radius`, outward
 };
 
-struct ParticleSettings {
+struct EmitterSettings {
   float duration = 5.0f;  // seconds of one cycle
   bool looping = true;
   FloatRange lifetime{1.0f, 1.0f};  // seconds
@@ -60,12 +60,12 @@ struct ParticleSettings {
   // World particles stay where they were born when the emitter moves; local ones move with it.
   bool worldSpace = true;
 
-  static void Describe(Type<ParticleSettings>& type);
+  static void Describe(Type<EmitterSettings>& type);
 };
 
-class ParticleSimulation {
+class ParticleEmitter {
  public:
-  explicit ParticleSimulation(std::uint32_t seed = 1u) : seed_(seed ? seed : 1u) {}
+  explicit ParticleEmitter(std::uint32_t seed = 1u) : seed_(seed ? seed : 1u) {}
 
   // Starts a cycle from its beginning (bursts at 0 fire on the next step); particles alive
   // stay.
@@ -74,11 +74,11 @@ class ParticleSimulation {
   void Stop(bool clear = false);
   void Clear() { particles_.clear(); }
   // Emits now, whether playing or not.
-  void Emit(int count, const ParticleSettings& settings, const Mat4& emitter);
+  void Emit(int count, const EmitterSettings& settings, const Mat4& emitter);
 
   // Moves time on: births from rate and bursts, then motion and death. `emitter` is the
   // emitter's world matrix now.
-  void Step(float dt, const ParticleSettings& settings, const Mat4& emitter);
+  void Step(float dt, const EmitterSettings& settings, const Mat4& emitter);
 
   bool IsPlaying() const { return playing_; }
   // Playing, or particles still in the air.
@@ -87,7 +87,7 @@ class ParticleSimulation {
   float Time() const { return cycleTime_; }
 
   // The particles as the renderer wants them, in world space.
-  void Write(ParticleBatch& batch, const ParticleSettings& settings, const Mat4& emitter) const;
+  void Write(ParticleBatch& batch, const EmitterSettings& settings, const Mat4& emitter) const;
 
  private:
   struct Live {
@@ -102,8 +102,8 @@ class ParticleSimulation {
 
   float Uniform();
   float Draw(FloatRange range) { return range.min + (range.max - range.min) * Uniform(); }
-  void Birth(const ParticleSettings& settings, const Mat4& emitter);
-  void EmitOverTime(float dt, const ParticleSettings& settings, const Mat4& emitter);
+  void Birth(const EmitterSettings& settings, const Mat4& emitter);
+  void EmitOverTime(float dt, const EmitterSettings& settings, const Mat4& emitter);
 
   std::vector<Live> particles_;
   std::uint32_t seed_;
