@@ -1,13 +1,12 @@
 // The hub's ways back home: from the trail, from an activity area, and back to the dog-detail view.
-#include "engine/ui/Canvas.h"
-#include "game/core/GameManager.h"
-
-#include "engine/navigation/NavAgent.h"
-#include "engine/physics/Collider.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/GameManager.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/RoadSameScene.h"
 #include "game/core/UIManager.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/scene/Content.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/GameManager.h"
-#include "engine/navigation/NavAgent.h"
 #include "game/core/UIManager.h"
 #include "game/dogs/DogBehaviour.h"
 #include "game/dogs/DogUiProperties.h"

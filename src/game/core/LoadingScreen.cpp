@@ -160,12 +160,14 @@ void LoadingScreen::DampLeash() {
   if (references->RopeSolver) references->RopeSolver->damping = kLeashDamping;
 }
 
-void LoadingScreen::OnLoadingFinish() {
+void LoadingScreen::OnLoadingFinish() { FinishOn(App::SystemMemoryMB()); }
+
+void LoadingScreen::FinishOn(int memoryMB) {
   if (walkManager* walk = walkManager::Instance()) walk->walking = false;
   if (loadScene) {
     Resources::UnloadUnusedAssets();
     // A small device keeps the running scene; the overlay must not stay over it.
-    if (App::SystemMemoryMB() >= kReloadMemoryMB) {
+    if (memoryMB >= kReloadMemoryMB) {
       SceneManager::LoadScene(kGameScene);
     } else {
       Object().Hide();

@@ -5,8 +5,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Prefs.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/RectTransform.h"

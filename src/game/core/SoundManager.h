@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/audio/SoundClip.h"
-
 #include "game/core/Singleton.h"
 
 namespace kw {
@@ -32,7 +31,6 @@ class SoundManager : public Singleton<SoundManager> {
   void StopEatingSound();
   void PlayRunToward() {}
   void ButtonClickSound() {}
-
 };
 
 // Plays the button click when the finger lifts off the control it sits on.

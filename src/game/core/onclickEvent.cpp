@@ -2,7 +2,6 @@
 #include "game/core/onclickEvent.h"
 
 #include "engine/navigation/NavAgent.h"
-
 #include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
