@@ -252,5 +252,51 @@ TEST_F(GlRendererTest, TheSunCastsShadowsOnTheGround) {
   EXPECT_NEAR(image.At(pixel(2.0f), kMid).g, image.At(pixel(3.6f), kMid).g, 4);
 }
 
+TEST(GlRendererSmoothing, SoftensSceneEdgesButNotTheOverlay) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  WindowSetup setup;
+  setup.width = setup.height = kSize;
+  setup.hidden = true;
+  setup.renderer.msaaSamples = 0;
+  setup.renderer.edgeSmoothing = true;
+  std::unique_ptr<Window> window;
+  try {
+    window = std::make_unique<Window>(setup);
+  } catch (const PlatformError& e) {
+    GTEST_SKIP() << e.what();
+  }
+  auto mesh = Square();
+  Material red(ShaderKind::Unlit);
+  red.SetColor("_Color", Vec4(1, 0, 0, 1));
+  FrameData frame;
+  frame.width = frame.height = kSize;
+  CameraData cam;
+  cam.view = glm::lookAtLH(Vec3(0, 0, -5), Vec3(0), Vec3(0, 1, 0));
+  cam.projection = glm::orthoLH_NO(-1.0f, 1.0f, -1.0f, 1.0f, 0.1f, 20.0f);
+  cam.clear = ClearMode::Color;
+  cam.shadows = false;
+  frame.cameras.push_back(cam);
+  DrawItem item;
+  item.mesh = mesh.get();
+  item.material = &red;
+  // A square turned 30 degrees: its edges cross pixels at a slant.
+  item.world = glm::rotate(Mat4(1.0f), glm::radians(30.0f), Vec3(0, 0, 1));
+  frame.items.push_back(item);
+  UiQuad quad;
+  quad.rect = {0, 0, 10, 10};
+  quad.color = Vec4(0, 0, 1, 1);
+  frame.overlay.push_back(quad);
+  window->Renderer().Render(frame);
+  Image image = window->Renderer().ReadPixels();
+  EXPECT_EQ(image.At(kMid, kMid), (Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(image.At(9, 9), (Rgba8{0, 0, 255, 255}));  // the overlay's corner stays hard
+  EXPECT_EQ(image.At(10, 10), (Rgba8{0, 0, 0, 255}));
+  int blended = 0;  // pixels on the square's edge between red and black
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) blended += image.At(x, y).r > 20 && image.At(x, y).r < 235;
+  }
+  EXPECT_GT(blended, 20);
+}
+
 }  // namespace
 }  // namespace kw

@@ -255,6 +255,7 @@ int main(int argc, char** argv) {
     wo.height = o.height;
     wo.hidden = true;
     wo.resizable = false;
+    wo.renderer.quality = RenderQuality::High;  // one picture: take the time to make it smooth
     Window window(wo);
     window.Renderer().Render(stage.frame);
     SavePng(window.Renderer().ReadPixels(), o.out);
