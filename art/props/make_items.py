@@ -9,8 +9,6 @@ its origin where the game holds or places it (documented in docs/art-world.md).
 
 import math
 import sys
-
-import bpy
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "world"))
@@ -178,17 +176,17 @@ def food(name, col, art_col, kibble, art):
         (66, {"location": (0.16, 0.0, 0.45), "rotation": (0, 0, 0), "scale": 0.01}),
     ])
     kit.clip(stream, "pourAnim", [
-        (0, {"location": (0.0, 0.0, 0.33), "scale": (1, 1, 0.01)}),
-        (20, {"location": (0.0, 0.0, 0.33), "scale": (1, 1, 0.01)}),
+        (0, {"location": (0.0, 0.0, 0.33), "scale": 0.01}),
+        (20, {"location": (0.0, 0.0, 0.33), "scale": 0.01}),
         (26, {"location": (0.0, 0.0, 0.33), "scale": (1, 1, 1.0)}),
         (34, {"location": (0.004, 0.0, 0.33), "scale": (1, 1, 1.05)}),
         (44, {"location": (0.0, 0.0, 0.33), "scale": (1, 1, 1.0)}),
-        (50, {"location": (0.0, 0.0, 0.06), "scale": (1, 1, 0.01)}),
-        (66, {"location": (0.0, 0.0, 0.06), "scale": (1, 1, 0.01)}),
+        (50, {"location": (0.0, 0.0, 0.06), "scale": 0.01}),
+        (66, {"location": (0.0, 0.0, 0.06), "scale": 0.01}),
     ])
     # Rest pose (no clip playing): the bag upright beside the bowl, no stream.
     kit.rest_pose(bag, location=up, rotation=(0, 0, 0), scale=(1, 1, 1))
-    kit.rest_pose(stream, location=(0, 0, 0.33), scale=(1, 1, 0.01))
+    kit.rest_pose(stream, location=(0, 0, 0.33), scale=(0.01, 0.01, 0.01))
     return [root]
 
 
@@ -499,25 +497,6 @@ def main():
     # from the origin.
     for name, objs in items.items():
         kit.export(out / f"{name}.glb", objs, animations=name.startswith("food_"))
-    if "--no-previews" in argv:
-        return
-    # Pictures show each item at rest; foods at the moment the bag has popped up.
-    cards = Path(argv[argv.index("--cards") + 1]) if "--cards" in argv else None
-    for name, objs in items.items():
-        if name.startswith("food_"):
-            # Pose the bag by hand: drop the clips (already exported) and hide the stream.
-            for child in objs[0].children:
-                child.animation_data_clear()
-                if child.name.startswith("Stream"):
-                    child.hide_render = True
-                else:
-                    kit.rest_pose(child, location=(0, 0, 0.2), rotation=(0, 0, 0),
-                                  scale=(1, 1, 1))
-        if cards and name != "washing_hand":
-            kit.render(cards / f"{name}.png", objs, size=(256, 256), samples=48,
-                       transparent=True, fill=0.78)
-        else:
-            kit.render(previews / f"item_{name}.png", objs, size=(256, 256), samples=16)
 
 
 main()

@@ -185,7 +185,9 @@ def house():
     for side in (-1, 1):
         parts.append(box((W + 0.9, slab, 0.32),
                          (x0, y0 + side * (D / 4 + 0.12), H + 0.2 + roof_h / 2 - 0.05),
-                         "#ef6a4f", rot=(side * slope, 0, 0), bevel=0.14, segs=3, shade=0.1))
+                         "#ef6a4f", rot=(-side * slope, 0, 0), bevel=0.14, segs=3, shade=0.1))
+    parts.append(cyl(0.2, W + 1.0, (x0 - W / 2 - 0.5, y0, H + 0.2 + roof_h + 0.08), "#d9543d",
+                     rot=(0, 90, 0), verts=12, shade=0.0))
     # Gable triangles filling the ends of the roof.
     tri = [(-D / 2 - 0.02, 0.0), (D / 2 + 0.02, 0.0), (0.0, roof_h - 0.15)]
     for side in (-1, 1):
@@ -197,17 +199,21 @@ def house():
                          verts=16, bevel=0.03, segs=1))
         parts.append(cyl(0.27, 0.14, (x0 + side * (W / 2 + 0.0), y0, H + 1.0), "#9fdcff",
                          rot=(0, 90, 0), verts=16, shade=0.0))
-    parts.append(box((0.7, 0.7, 1.6), (x0 + 1.8, y0 + 0.9, H + 2.0), "#d9785a", bevel=0.08, segs=2))
-    parts.append(box((0.86, 0.86, 0.22), (x0 + 1.8, y0 + 0.9, H + 2.85), "#b75a41", bevel=0.06,
+    parts.append(box((0.7, 0.7, 1.9), (x0 + 1.8, y0 + 0.9, H + 2.35), "#d9785a", bevel=0.08, segs=2))
+    parts.append(box((0.86, 0.86, 0.22), (x0 + 1.8, y0 + 0.9, H + 3.35), "#b75a41", bevel=0.06,
                      segs=2))
     # Front: door with arch, step, lamp; windows either side.
     fy = y0 - D / 2
     parts.append(box((1.3, 0.2, 2.0), (x0, fy - 0.02, 1.2), WHITE, bevel=0.06, segs=2))
     parts.append(box((1.05, 0.2, 1.85), (x0, fy - 0.06, 1.15), "#5fb65a", bevel=0.08, segs=2))
     parts.append(cyl(0.525, 0.2, (x0, fy - 0.06, 2.05), "#5fb65a", rot=(90, 0, 0), verts=20))
-    parts.append(cyl(0.65, 0.2, (x0, fy - 0.02, 2.1), WHITE, rot=(90, 0, 0), verts=20))
+    parts.append(torus(0.6, 0.08, (x0, fy - 0.1, 2.05), WHITE, rot=(90, 0, 0), major=16, minor=6,
+                       arc=180))
     parts.append(ball(0.07, (x0 + 0.35, fy - 0.2, 1.2), "#ffd43b", subdiv=1))
-    parts.append(cyl(0.14, 0.3, (x0, fy - 0.22, 1.9), "#9fdcff", rot=(90, 0, 0), verts=10))
+    parts.append(cyl(0.16, 0.04, (x0, fy - 0.14, 1.85), "#9fdcff", rot=(90, 0, 0), verts=14,
+                     shade=0.0))
+    parts.append(torus(0.16, 0.03, (x0, fy - 0.17, 1.85), WHITE, rot=(90, 0, 0), major=14,
+                       minor=5))
     parts.append(box((1.9, 0.9, 0.22), (x0, fy - 0.45, 0.11), "#c9b9a3", bevel=0.06, segs=2))
     for sx in (-1.9, 1.9):
         window(parts, x0 + sx, fy, 1.6)
@@ -217,11 +223,11 @@ def house():
     window(parts, x0 - W / 2, y0, 1.6, rot=-90)
     window(parts, x0 + W / 2, y0, 1.6, rot=90)
     # A paw-print sign over the door.
-    parts.append(cyl(0.32, 0.08, (x0, fy - 0.08, 2.95), "#ffd43b", rot=(90, 0, 0), verts=16,
+    parts.append(cyl(0.22, 0.08, (x0, fy - 0.08, 2.86), "#ffd43b", rot=(90, 0, 0), verts=16,
                      bevel=0.03, segs=1))
-    for dx, dz, r in ((0, -0.05, 0.1), (-0.12, 0.1, 0.045), (-0.04, 0.15, 0.045),
-                      (0.04, 0.15, 0.045), (0.12, 0.1, 0.045)):
-        parts.append(cyl(r, 0.05, (x0 + dx, fy - 0.14, 2.95 + dz), "#9c6635", rot=(90, 0, 0),
+    for dx, dz, r in ((0, -0.035, 0.07), (-0.085, 0.07, 0.032), (-0.028, 0.105, 0.032),
+                      (0.028, 0.105, 0.032), (0.085, 0.07, 0.032)):
+        parts.append(cyl(r, 0.05, (x0 + dx, fy - 0.14, 2.86 + dz), "#9c6635", rot=(90, 0, 0),
                          verts=10))
     return [kit.merge_into(parts, "House")]
 
@@ -655,12 +661,6 @@ def main():
                target=(0, -1, 0), distance=46, samples=16, lens=35)
     kit.render(previews / "home_lawn.png", everything, size=(1280, 720), yaw=10, pitch=14,
                target=(0, 4, 1.0), distance=18, samples=16, lens=35)
-    for name, x, y, d in (("home_bath", *BATH, 6.5), ("home_food", *FOOD, 6.0),
-                          ("home_dressing", *DRESSING, 6.5), ("home_throw", *THROW, 9.0),
-                          ("home_stage", *STAGE, 6.0), ("home_kennels", -11.5, KENNELS_Y, 9.0),
-                          ("home_pond", POND[0], POND[1], 10.0)):
-        kit.render(previews / f"{name}.png", everything, size=(800, 500), yaw=-20, pitch=22,
-                   target=(x, y + 0.3, 0.6), distance=d, samples=16, lens=35)
 
 
 main()
