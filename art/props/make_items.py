@@ -329,21 +329,22 @@ def soap_sponge():
 
 
 def shower_head():
-    parts = [cyl(0.02, 0.13, (0, 0, -0.09), "#55bdf2", verts=12, r2=0.026, shade=0.15,
-                 bevel=0.006, segs=1),
-             lathe([(0.0, 0.03), (0.03, 0.03), (0.056, 0.06), (0.06, 0.075), (0.0, 0.075)],
-                   col=METAL, segments=24, name="head"),
-             cyl(0.052, 0.006, (0, 0, 0.074), "#55bdf2", verts=24)]
+    """A chunky hand shower: a round head spraying forward (-Y) on a thick handle."""
+    parts = [tube([(0, 0.02, -0.16), (0, 0.01, -0.08), (0, 0.0, -0.02)], 0.022, "#55bdf2",
+                  sides=12, radius_end=0.026),
+             ball(0.026, (0, 0.02, -0.16), "#55bdf2", subdiv=2, shade=0.0),
+             lathe([(0.0, 0.0), (0.045, 0.0), (0.062, 0.02), (0.064, 0.035), (0.0, 0.035)],
+                   (0, 0.0, 0.03), METAL, segments=24, rot=(90, 0, 0), name="head"),
+             cyl(0.056, 0.006, (0, -0.034, 0.03), "#55bdf2", rot=(90, 0, 0), verts=24)]
     for k in range(9):
         a = 2 * math.pi * k / 8
-        rr = 0.0 if k == 8 else 0.03
-        parts.append(ball(0.005, (rr * math.cos(a), rr * math.sin(a), 0.081), "#ffffff",
-                          subdiv=1, shade=0.0))
-    parts.append(tube([(0, 0, -0.1), (0, 0.0, -0.14), (0.03, 0.01, -0.17), (0.06, 0.0, -0.18)],
-                      0.008, "#ffffff", sides=6))
+        rr = 0.0 if k == 8 else 0.032
+        parts.append(ball(0.0055, (rr * math.cos(a), -0.041, 0.03 + rr * math.sin(a)),
+                          "#ffffff", subdiv=1, shade=0.0))
+    parts.append(tube([(0, 0.02, -0.17), (0.0, 0.03, -0.2), (0.03, 0.05, -0.22),
+                       (0.06, 0.05, -0.21)], 0.009, "#ffffff", sides=6))
     root = kit.merge_into(parts, "shower_head")
-    root.rotation_euler = (math.radians(-60), 0, 0)
-    tip(root, (0, 0, 0.08))
+    tip(root, (0, -0.045, 0.03))
     return [root]
 
 

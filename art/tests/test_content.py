@@ -65,7 +65,7 @@ class ModelsTest(unittest.TestCase):
         expected = {
             "items": SHOP + ["washing_hand"],
             "home": ["home_ground", "home_fence", "home_house", "home_kennels", "home_trees",
-                     "home_flowers", "home_pond", "home_stage", "home_bath", "home_food",
+                     "home_flowers", "home_pond", "home_furniture", "home_stage", "home_bath", "home_food",
                      "home_dressing", "home_throw"],
             "trail": ["trail_ground", "trail_lane", "trail_meadow", "trail_wood",
                       "trail_lakeside", "trail_far", "trail_lake", "hoop", "dig_mound", "chest",

@@ -387,6 +387,56 @@ def flowers():
     return [kit.merge_into(parts, "Flowers")]
 
 
+# ---------------------------------------------------------------- garden furniture
+
+
+def furniture():
+    """A bench by the pond, a bird bath by the stage and a wheelbarrow of flowers."""
+    parts = []
+    bx, by = POND[0] - 4.2, POND[1] - 1.0
+    for k in range(3):
+        parts.append(box((1.6, 0.16, 0.06), (bx, by - 0.2 + k * 0.2, 0.45), WOOD, bevel=0.025,
+                         segs=1))
+    for k in range(2):
+        parts.append(box((1.6, 0.06, 0.14), (bx, by + 0.25, 0.65 + k * 0.2), WOOD,
+                         rot=(-10, 0, 0), bevel=0.025, segs=1))
+    for sx in (-0.65, 0.65):
+        parts.append(box((0.08, 0.5, 0.08), (bx + sx, by, 0.4), "#5a5f6e", bevel=0.02, segs=1))
+        for sy in (-0.2, 0.2):
+            parts.append(box((0.07, 0.07, 0.42), (bx + sx, by + sy, 0.2), "#5a5f6e", bevel=0.02,
+                             segs=1))
+    # Bird bath with a little bird.
+    tx, ty = STAGE[0] - 3.2, STAGE[1] + 1.8
+    parts.append(cyl(0.3, 0.08, (tx, ty, 0.0), STONE, verts=14, bevel=0.03, segs=1))
+    parts.append(cyl(0.1, 0.8, (tx, ty, 0.05), STONE, verts=10, r2=0.07))
+    parts.append(lathe_bowl(tx, ty))
+    parts.append(disc(0.36, (tx, ty, 0.93), "#7fd0f5", verts=16))
+    parts.append(ball(0.07, (tx + 0.3, ty, 1.02), "#55bdf2", subdiv=2, scale=(1.3, 1, 1)))
+    parts.append(ball(0.045, (tx + 0.38, ty, 1.1), "#55bdf2", subdiv=1))
+    parts.append(cyl(0.015, 0.04, (tx + 0.42, ty, 1.1), "#ffb72e", rot=(0, 90, 0), verts=5))
+    # Wheelbarrow full of flowers by the house bed.
+    wx, wy = HOUSE[0] + 4.3, HOUSE[1] - 3.4
+    parts.append(box((0.9, 0.6, 0.35), (wx, wy, 0.45), "#62c04d", bevel=0.08, segs=2))
+    parts.append(cyl(0.18, 0.08, (wx + 0.55, wy - 0.04, 0.18), "#4a3426", rot=(90, 0, 0),
+                     verts=14, bevel=0.02, segs=1))
+    for sy in (-0.22, 0.22):
+        parts.append(box((0.9, 0.05, 0.05), (wx - 0.5, wy + sy, 0.38), WOOD, rot=(0, -12, 0),
+                         bevel=0.02, segs=1))
+        parts.append(box((0.05, 0.05, 0.3), (wx - 0.3, wy + sy, 0.15), WOOD, bevel=0.02, segs=1))
+    r = kit.random.Random(9)
+    for k in range(9):
+        parts.append(ball(0.09, (wx + r.uniform(-0.35, 0.35), wy + r.uniform(-0.22, 0.22),
+                                 0.66 + r.uniform(0, 0.06)),
+                          ("#ff86b0", "#ffd43b", "#ffffff", "#a58cf0")[k % 4], subdiv=1,
+                          shade=0.0))
+    return [kit.merge_into(parts, "Furniture")]
+
+
+def lathe_bowl(x, y):
+    return kit.lathe([(0.0, 0.83), (0.3, 0.83), (0.42, 0.95), (0.44, 0.98), (0.38, 0.97),
+                      (0.3, 0.9), (0.0, 0.9)], (x, y, 0.0), STONE, segments=18)
+
+
 # ---------------------------------------------------------------- pond
 
 
@@ -644,6 +694,7 @@ def main():
         "home_trees": trees(),
         "home_flowers": flowers(),
         "home_pond": pond(),
+        "home_furniture": furniture(),
         "home_stage": stage(),
         "home_bath": bath(),
         "home_food": food_corner(),

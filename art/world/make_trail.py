@@ -226,10 +226,12 @@ def cheap_tree(parts, x, y, s, kind, seed):
                  ("#ffb0c8", "#ff9ac0", "#ffc2d8", "#ffd0e0")
         for k in range(3):
             a = k * 2.1 + seed
+            # Trees the camera passes close by get rounder crowns than those further off.
+            near = dist_to_path(x, y) < 14
             b = ball(1.2 * s * r.uniform(0.85, 1.1), (x + 0.6 * s * math.cos(a),
                                                        y + 0.6 * s * math.sin(a),
                                                        z + (2.5 + 0.45 * k) * s),
-                     greens[(seed + k) % 4], subdiv=1, shade=0.35)
+                     greens[(seed + k) % 4], subdiv=2 if near else 1, shade=0.35)
             kit.jitter_verts(b, 0.08 * s, seed + k)
             parts.append(b)
 
@@ -239,7 +241,7 @@ def cheap_bush(parts, x, y, s, seed, col="#5fb548", berries=None):
     r = kit.random.Random(seed)
     for k in range(2):
         b = ball(0.6 * s * r.uniform(0.8, 1.1), (x + (k - 0.5) * 0.6 * s, y, z + 0.3 * s), col,
-                 subdiv=1, scale=(1, 1, 0.8), shade=0.35)
+                 uv=(10, 6), scale=(1, 1, 0.8), shade=0.35)
         kit.jitter_verts(b, 0.05 * s, seed + k)
         parts.append(b)
     if berries:
@@ -318,10 +320,10 @@ def scenery():
                     if free(x, y, 4):
                         cheap_tree(parts, x, y, 1.2, "blossom" if i % 28 == 0 else "round", i)
             elif name == "Meadow":
-                if i % 2 == 0:
+                if i % 3 == 0:
                     x, y = offset_point(i, side * r.uniform(3.5, 14))
                     if free(x, y, 3):
-                        flower_patch(parts, x, y, 6, i)
+                        flower_patch(parts, x, y, 5, i)
                 if i % 4 == 2:
                     x, y = offset_point(i, side * r.uniform(2.4, 3.2))
                     if free(x, y, 2.2):
