@@ -480,7 +480,7 @@ def washing_hand():
 
 def main():
     argv = sys.argv[sys.argv.index("--") + 1:]
-    out, previews = Path(argv[0]), Path(argv[1])
+    out = Path(argv[0])  # argv[1], the preview folder, is not used here
     kit.reset()
     items = {}
     for name, (body, rim, deco) in BOWLS.items():

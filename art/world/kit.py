@@ -1,4 +1,4 @@
-"""Shared modelling kit for the world, props and items: toy-like primitives in vertex colour.
+"""The modelling kit for the world, props and items: toy-like primitives in vertex colour.
 
 Every model is built from chunky primitives (bevelled boxes, low-poly spheres, cylinders, tori),
 each painted one colour with a soft darkening towards its base, then joined into one mesh per
@@ -337,8 +337,8 @@ def triangles(objs):
 
 
 def strip_name_suffixes(path):
-    """Blender keeps names unique per session ("Bag.001"); inside one file they need not be, so
-    the game can find "DogSpot" or "Lid" by its plain name."""
+    """Blender keeps names unique across its whole scene ("Bag.001"); inside one file they need
+    not be, so the game can find "DogSpot" or "Lid" by its plain name."""
     import json
     import re
     import struct

@@ -13,8 +13,6 @@ import math
 import sys
 from pathlib import Path
 
-import bpy
-
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import kit  # noqa: E402
 from kit import ball, box, cyl, disc, empty, extrude_shape, torus, tube  # noqa: E402
@@ -120,7 +118,6 @@ def fence():
         for z in (0.3, 0.65):
             if gate:
                 g0, g1 = gate
-                lo = (x0, y0)
                 segs = [((x0, y0), (g0, y0)), ((g1, y0), (x1, y1))] if y0 == y1 else \
                        [((x0, y0), (x0, g0)), ((x0, g1), (x1, y1))]
             else:
@@ -337,8 +334,7 @@ def trees():
         a = 2 * math.pi * i / 34 + 0.07 * math.sin(i * 3.1)
         rx, ry = 34 + 6 * math.sin(i * 1.7), 28 + 5 * math.cos(i * 2.3)
         x, y = rx * math.cos(a), ry * math.sin(a)
-        tree(parts, x, y - 0.0, 1.3 + 0.3 * math.sin(i), i % 2, seed=100 + i)
-        parts[-1].location.z += 0.0
+        tree(parts, x, y, 1.3 + 0.3 * math.sin(i), i % 2, seed=100 + i)
     for p in parts:
         if p.location.z < 5 and (abs(p.location.x) > FENCE_X + 2 or abs(p.location.y) > FENCE_Y + 2):
             p.location.z += hill_height(p.location.x, p.location.y) - 0.15

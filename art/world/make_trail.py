@@ -14,11 +14,9 @@ import math
 import sys
 from pathlib import Path
 
-import bpy
-
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import kit  # noqa: E402
-from kit import ball, box, cyl, disc, empty, extrude_shape, lathe, torus, tube  # noqa: E402
+from kit import ball, box, cyl, empty, extrude_shape, lathe, torus, tube  # noqa: E402
 
 WHITE = "#fffaf0"
 WOOD = "#c98d57"
@@ -192,7 +190,7 @@ def markers(root):
     for k in range(0, len(CENTRE), 5):
         x, y = CENTRE[k]
         dx, dy = path_dir(k)
-        e = empty(f"PathPoint_{k // 5:03d}", (x, y, height(x, y) + 0.04),
+        empty(f"PathPoint_{k // 5:03d}", (x, y, height(x, y) + 0.04),
                   (0, 0, math.degrees(math.atan2(dy, dx)) - 90), parent=root)
     for n, ((at, side), pts) in enumerate(zip(BRANCHES, BRANCH_PTS), 1):
         x, y = pts[0]
@@ -385,8 +383,6 @@ def scenery():
         hay_bale(zones["Meadow"], *offset_point(k, 7.0), k)
     # A ring of distant trees and hills closes every view.
     far = []
-    xs = [p[0] for p in CENTRE]
-    ys = [p[1] for p in CENTRE]
     for i in range(0, n, 6):
         for side in (-1, 1):
             x, y = offset_point(i, side * r.uniform(32, 48))
@@ -575,9 +571,7 @@ def chest():
     lid_geo = kit.merge_into(lid_parts, "LidShape")
     # Cut the cylinder to its upper half: squash what lies below its axis onto it.
     for v in lid_geo.data.vertices:
-        v.co.z = max(v.co.z, 0.0) if abs(v.co.x) < 10 else v.co.z
-    import bmesh
-    lid = bpy.data.objects.new("Lid", None)
+        v.co.z = max(v.co.z, 0.0)
     lid_geo.name = "Lid"
     lid_geo.data.name = "Lid"
     # Move the geometry so the origin sits on the hinge (back edge, y = +0.19).
@@ -620,9 +614,8 @@ def drumstick():
     return [kit.merge_into(parts, "Drumstick")]
 
 
-def pole_parts(z_along):
-    """The electricity pole, built lying along +Y from its foot at the origin; z_along maps
-    height on the pole to the point where it goes."""
+def pole_parts():
+    """The electricity pole, standing on its foot at the origin."""
     parts = [cyl(0.14, 5.0, (0, 0, 0), "#b07a48", verts=10, r2=0.11, shade=0.2)]
     parts.append(box((1.5, 0.14, 0.14), (0, 0, 4.6), "#9c6635", bevel=0.03, segs=1))
     for sx in (-0.6, 0.0, 0.6):
@@ -637,7 +630,7 @@ def pole_parts(z_along):
 
 
 def pole(standing):
-    parts = pole_parts(None)
+    parts = pole_parts()
     obj = kit.merge_into(parts, "PoleStanding" if standing else "Pole")
     if not standing:
         # Lying along +Y (glTF -Z): turning +90 degrees about the local X axis stands it up.
