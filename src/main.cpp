@@ -11,6 +11,7 @@
 #include "engine/core/App.h"
 #include "engine/scene/Content.h"
 #include "game/GameTypes.h"
+#include "platform/SpriteFiles.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
 
   try {
     kw::Engine engine(options);
+    kw::InstallSpriteFiles();
     platform->Attach(engine);
     engine.LoadFirstScene(scene);
     double last = platform->Now();

@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
@@ -17,6 +21,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/UiTypes.h"
 
 namespace kw {
 namespace {
@@ -52,8 +57,14 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   TypeRegistry::SetCurrent(&registry_);
   RegisterEngineTypes(registry_);
   if (options_.registerTypes) options_.registerTypes(registry_);
+  AddSystem(std::make_unique<PhysicsSystem>());
+  AddSystem(std::make_unique<NavigationSystem>());
+  AddSystem(std::make_unique<AudioSystem>());
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
+  // The interface runs with or without a window: its events first, its overlay before drawing.
+  AddSystem(std::make_unique<InterfaceSystem>());
+  AddSceneSystems(*this);
 }
 
 Engine::~Engine() {
@@ -144,6 +155,16 @@ EngineStats Engine::Stats() const {
   return s;
 }
 
-void RegisterEngineTypes(TypeRegistry& registry) { RegisterSceneTypes(registry); }
+void RegisterEngineTypes(TypeRegistry& registry) {
+  RegisterSceneTypes(registry);
+  RegisterPhysicsTypes(registry);
+  RegisterNavigationTypes(registry);
+  RegisterAudioTypes(registry);
+  RegisterUiTypes(registry);
+  RegisterGraphicsTypes(registry);
+  RegisterAnimationTypes(registry);
+  RegisterCameraTypes(registry);
+  RegisterParticleTypes(registry);
+}
 
 }  // namespace kw

@@ -94,5 +94,9 @@ class Engine {
 
 // Registers the component types of every engine folder; the one place they are listed.
 void RegisterEngineTypes(TypeRegistry& registry);
+void RegisterGraphicsTypes(TypeRegistry& registry);
+void RegisterAnimationTypes(TypeRegistry& registry);
+void RegisterCameraTypes(TypeRegistry& registry);
+void RegisterParticleTypes(TypeRegistry& registry);
 
 }  // namespace kw

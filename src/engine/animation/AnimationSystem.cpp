@@ -1,0 +1,35 @@
+// The engine system of animation, camera rigs and effects, and the scene's part of each frame.
+#include "engine/animation/AnimationSystem.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/graphics/Drawable.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/UiSystem.h"
+
+namespace kw {
+
+void AnimationSystem::Animation(float dt) { Animator::UpdateAll(dt); }
+
+void AnimationSystem::CameraRigs(float dt) { CameraBrain::UpdateAll(dt); }
+
+void AnimationSystem::Effects(float dt) { ParticleSystem::UpdateAll(dt); }
+
+void SceneFrame::Contribute(FrameData& frame) {
+  Camera::CollectAll(frame);
+  Drawable::CollectAll(frame);
+  // The interface draws over every camera's picture.
+  frame.overlay = UiSystem::Overlay();
+}
+
+void SceneFrame::AfterRender(Renderer&) { Camera::RunAfterRenderHooks(); }
+
+void AddSceneSystems(Engine& engine) {
+  engine.AddSystem(std::make_unique<AnimationSystem>());
+  // It holds nothing of its own, so one serves every run of the engine.
+  static SceneFrame scene;
+  RenderSystem::Of(engine).Add(&scene);
+}
+
+}  // namespace kw

@@ -1,0 +1,42 @@
+// Shows a model of the content in the scene: its nodes become child objects (so props can be
+// parented to a dog's mouth or head), its meshes mesh renderers, skinned or not.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/ModelAsset.h"
+#include "engine/graphics/ModelLibrary.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace kw {
+
+class ModelRenderer : public Component {
+ public:
+  ModelPtr model;  // in content by name, e.g. dogs/beagle; ModelLibrary::Get in code
+
+  // The model shown, or null before it was built.
+  const ModelAsset* Asset() const { return built_.get(); }
+  // The object made for node `index` of the model, or null.
+  SceneObject* Node(int index) const;
+  int NodeCount() const { return static_cast<int>(nodes.size()); }
+  // The object of the node called `name` (a socket such as "mouth"), or null.
+  SceneObject* FindNode(std::string_view name) const;
+
+  static void Describe(Type<ModelRenderer>& type);
+
+  // One object per node of the model, by node index; copies keep their own.
+  std::vector<Ref<SceneObject>> nodes;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Build();
+
+  ModelPtr built_;  // what the node objects were made from
+};
+
+}  // namespace kw

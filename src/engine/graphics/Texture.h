@@ -1,0 +1,60 @@
+// A texture as the renderer sees it: pixels in main memory that it uploads, or a GPU-only target.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/graphics/Image.h"
+
+namespace kw {
+
+enum class TextureFilter { Nearest, Linear };
+enum class TextureWrap { Repeat, Clamp, Mirror };
+
+struct SamplerSettings {
+  TextureFilter filter = TextureFilter::Linear;
+  TextureWrap wrapU = TextureWrap::Repeat;
+  TextureWrap wrapV = TextureWrap::Repeat;
+  bool mipmaps = true;
+};
+
+// Pixels that change (a painted mask, a scrolling picture) live here; whoever changes them calls
+// MarkChanged(), and the renderer uploads again when it sees a new Version(). A GPU-only texture
+// has no pixels: it is what a camera renders into, and is read back through the Renderer.
+class Texture {
+ public:
+  explicit Texture(Image image, std::string name = {});
+  static std::shared_ptr<Texture> GpuOnly(int width, int height, std::string name = {});
+
+  const std::string& Name() const { return name_; }
+  uint64_t Id() const { return id_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool IsGpuOnly() const { return gpuOnly_; }
+
+  // The CPU pixels; empty for a GPU-only texture. Call MarkChanged() after writing to them.
+  Image& Pixels() { return image_; }
+  const Image& Pixels() const { return image_; }
+  // Replaces the pixels, possibly with another size.
+  void SetPixels(Image image);
+  void MarkChanged() { ++version_; }
+  uint64_t Version() const { return version_; }
+
+  SamplerSettings sampler;
+
+ private:
+  Texture() = default;
+
+  std::string name_;
+  uint64_t id_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  bool gpuOnly_ = false;
+  uint64_t version_ = 1;
+  Image image_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace kw

@@ -1,0 +1,41 @@
+// Canvases, scalers and groups.
+#include "engine/ui/Canvas.h"
+
+#include "engine/ui/RectMath.h"
+
+namespace kw {
+
+void Canvas::Describe(Type<Canvas>& type) {
+  type.Field("renderMode", &Canvas::renderMode)
+      .Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("overrideSorting", &Canvas::overrideSorting);
+}
+
+bool Canvas::IsRoot() const {
+  SceneObject* parent = Object().Parent();
+  return !parent || !parent->GetInParent<Canvas>();
+}
+
+int Canvas::EffectiveSortingOrder() const {
+  if (IsRoot() || overrideSorting) return sortingOrder;
+  return Object().Parent()->GetInParent<Canvas>()->EffectiveSortingOrder();
+}
+
+void CanvasScaler::Describe(Type<CanvasScaler>& type) {
+  type.Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+      .Field("referenceResolution", &CanvasScaler::referenceResolution)
+      .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+}
+
+float CanvasScaler::ScaleFactorFor(Vec2 screen) const {
+  if (uiScaleMode == CanvasScaleMode::ConstantPixelSize) return 1.0f;
+  return CanvasScaleFactor(screen, referenceResolution, matchWidthOrHeight);
+}
+
+void CanvasGroup::Describe(Type<CanvasGroup>& type) {
+  type.Field("alpha", &CanvasGroup::alpha)
+      .Field("interactable", &CanvasGroup::interactable)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}
+
+}  // namespace kw

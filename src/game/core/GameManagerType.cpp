@@ -1,0 +1,142 @@
+// The hub's description: its fields as the scene sets them and the methods the scene may bind.
+#include "engine/ui/Canvas.h"
+#include "game/core/GameManager.h"
+#include "game/core/ReferenceManager.h"
+
+namespace kw {
+
+void GameManager::Describe(Type<GameManager>& type) {
+  type.Field("layers", &GameManager::layers);
+  type.Field("RvGold", &GameManager::RvGold);
+  type.Field("Objectno", &GameManager::Objectno);
+  type.Field("ObjectHave", &GameManager::ObjectHave);
+  type.Field("actionDue", &GameManager::actionDue);
+  type.Field("dirtCurv", &GameManager::dirtCurv);
+  type.Field("_OutlineAnimation", &GameManager::_OutlineAnimation);
+  type.Field("topCamDummy", &GameManager::topCamDummy);
+  type.Field("defaultBowl", &GameManager::defaultBowl);
+  type.Field("bowlModles", &GameManager::bowlModles);
+  type.Field("allToys", &GameManager::allToys);
+  type.Field("shirts", &GameManager::shirts);
+  type.Field("allBowl", &GameManager::allBowl);
+  type.Field("Alltoys", &GameManager::Alltoys);
+  type.Field("outside", &GameManager::outside);
+  type.Field("inside", &GameManager::inside);
+  type.Field("intrect", &GameManager::intrect);
+  type.Field("digging", &GameManager::digging);
+  type.Field("miniGameStarted", &GameManager::miniGameStarted);
+  type.Field("_WashingHandController", &GameManager::_WashingHandController);
+  type.Field("iscleaningArea", &GameManager::iscleaningArea);
+  type.Field("CameraPoint", &GameManager::CameraPoint);
+  type.Field("angryBarFiller", &GameManager::angryBarFiller);
+  type.Field("petParticles", &GameManager::petParticles);
+  type.Field("RunPoint", &GameManager::RunPoint);
+  type.Field("Dogs", &GameManager::Dogs);
+  type.Field("mainCamera", &GameManager::mainCamera);
+  type.Field("WalkFollowPoint", &GameManager::WalkFollowPoint);
+  type.Field("point", &GameManager::point);
+  type.Field("redirectPos", &GameManager::redirectPos);
+  type.Field("dogFoods", &GameManager::dogFoods);
+  type.Field("_toy", &GameManager::_toy);
+  type.Field("StandingPos", &GameManager::StandingPos);
+  type.Field("dogSelectionBtn", &GameManager::dogSelectionBtn);
+  type.Field("PeatPOpUp", &GameManager::PeatPOpUp);
+  type.Field("centerPoint", &GameManager::centerPoint);
+  type.Field("radius", &GameManager::radius);
+  type.Field("isfoodArea", &GameManager::isfoodArea);
+  type.Field("NoCleaningRequired", &GameManager::NoCleaningRequired);
+  type.Field("Onwalk", &GameManager::Onwalk);
+  type.Field("popUp", &GameManager::popUp);
+  type.Field("SelectedDog", &GameManager::SelectedDog);
+  type.Field("FoodPoint", &GameManager::FoodPoint);
+  type.Field("points", &GameManager::points);
+  type.Field("currentPoint", &GameManager::currentPoint);
+  type.Field("_onDogSelectEvent", &GameManager::_onDogSelectEvent);
+  type.Field("cleaningDogStandPos", &GameManager::cleaningDogStandPos);
+  type.Field("currentFood", &GameManager::currentFood);
+  type.Field("_dogNameAnim", &GameManager::_dogNameAnim);
+  type.Field("lastSelectedFood", &GameManager::lastSelectedFood);
+  type.Field("selectedFood", &GameManager::selectedFood);
+  type.Field("CleaningMenues", &GameManager::CleaningMenues);
+  type.Field("_canvas", &GameManager::_canvas);
+  type.Field("controllerPause", &GameManager::controllerPause);
+  type.Field("cleaningAccuracy", &GameManager::cleaningAccuracy);
+  type.Field("_food", &GameManager::_food);
+  type.Field("CurrentlyIncleaningDog", &GameManager::CurrentlyIncleaningDog);
+  type.Field("CleaningParent", &GameManager::CleaningParent);
+  type.Field("walkObject", &GameManager::walkObject);
+  type.Field("FollowCam", &GameManager::FollowCam);
+  type.Field("returningHome", &GameManager::returningHome);
+  type.Field("foodBowl", &GameManager::foodBowl);
+  type.Field("isDisplay", &GameManager::isDisplay);
+  type.Field("QuestPopUp", &GameManager::QuestPopUp);
+  type.Field("QuestInstruction", &GameManager::QuestInstruction);
+  type.Field("quest_text", &GameManager::quest_text);
+  type.Field("FashionEquip", &GameManager::FashionEquip);
+  type.Field("DogNeedsOption", &GameManager::DogNeedsOption);
+  type.Field("_washItemController", &GameManager::_washItemController);
+  type.Field("MenuBtn", &GameManager::MenuBtn);
+  type.Field("HungryDogs", &GameManager::HungryDogs);
+  type.Field("DirtyDogs", &GameManager::DirtyDogs);
+  type.Field("BoredDogs", &GameManager::BoredDogs);
+  type.Field("color1", &GameManager::color1);
+  type.Field("color2", &GameManager::color2);
+  type.Field("blinkSpeed", &GameManager::blinkSpeed);
+  type.Field("rend", &GameManager::rend);
+  type.Field("X", &GameManager::X);
+
+  type.Method("SendEvent", &GameManager::SendEvent);
+  type.Method("DogRescueQuestAvaliable", &GameManager::DogRescueQuestAvaliable);
+  type.Method("CheckAnyQuest", &GameManager::CheckAnyQuest);
+  type.Method("CheckAnyDirtQuest", &GameManager::CheckAnyDirtQuest);
+  type.Method("CheckBoredQuest", &GameManager::CheckBoredQuest);
+  type.Method("QuestPop", &GameManager::QuestPop);
+  type.Method("OpenFeshionPanel", &GameManager::OpenFeshionPanel);
+  type.Method("OnClickNoDog", &GameManager::OnClickNoDog);
+  type.Method("ButonClickSound", &GameManager::ButonClickSound);
+  type.Method("ShowAd", &GameManager::ShowAd);
+  type.Method("CheckAd", &GameManager::CheckAd);
+  type.Method("ShowFashionParticles", &GameManager::ShowFashionParticles);
+  type.Method("CoinsCollected", &GameManager::CoinsCollected);
+  type.Method("ControllerUnPause", &GameManager::ControllerUnPause);
+  type.Method("SetTimetOzERO", &GameManager::SetTimetOzERO);
+  type.Method("ResetTime", &GameManager::ResetTime);
+  type.Method("Exit", &GameManager::Exit);
+  type.Method("Return", &GameManager::Return);
+  type.Method("Return_2", &GameManager::Return_2);
+  type.Method("onpointerDown", &GameManager::onpointerDown);
+  type.Method("BLINK", &GameManager::BLINK);
+  type.Method("TOyfound", &GameManager::TOyfound);
+  type.Method("OnSwitchToCamera", &GameManager::OnSwitchToCamera);
+  type.Method("RefreshSelection", &GameManager::RefreshSelection);
+  type.Method("OnSwitchToWalk", &GameManager::OnSwitchToWalk);
+  type.Method("SelectAWalk", &GameManager::SelectAWalk);
+  type.Method("DogSelect", &GameManager::DogSelect);
+  type.Method("initializeDogs", &GameManager::initializeDogs);
+  type.Method("RefreshStatus", &GameManager::RefreshStatus);
+  type.Method("insideView", &GameManager::insideView);
+  type.Method("outsideView", &GameManager::outsideView);
+  type.Method("BackTo_TopDownView", &GameManager::BackTo_TopDownView);
+  type.Method("BackTo_TopDownView1", &GameManager::BackTo_TopDownView1);
+  type.Method("BackToSlectAnyDOG", &GameManager::BackToSlectAnyDOG);
+  type.Method("BackToDogDetail", &GameManager::BackToDogDetail);
+  type.Method("GiveFood", &GameManager::GiveFood);
+  type.Method("ReturnToWalk", static_cast<void (GameManager::*)()>(&GameManager::ReturnToWalk));
+  type.Method("BackAndSlect", &GameManager::BackAndSlect);
+  type.Method("ReturnWithAction", &GameManager::ReturnWithAction);
+}
+
+void ReferenceManager::Describe(Type<ReferenceManager>& type) {
+  type.Field("_Cmask", &ReferenceManager::_Cmask);
+  type.Field("RopeSolver", &ReferenceManager::RopeSolver);
+  type.Field("Rope", &ReferenceManager::Rope);
+  type.Field("RopCam", &ReferenceManager::RopCam);
+  type.Field("bONE", &ReferenceManager::bONE);
+  type.Field("CoinsBag", &ReferenceManager::CoinsBag);
+  type.Field("TapAnimation", &ReferenceManager::TapAnimation);
+  type.Field("mainCanvas", &ReferenceManager::mainCanvas);
+  type.Field("lastAnimatObject", &ReferenceManager::lastAnimatObject);
+  type.Field("HoopSprite", &ReferenceManager::HoopSprite);
+}
+
+}  // namespace kw

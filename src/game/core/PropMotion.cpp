@@ -1,0 +1,85 @@
+// Props that move by themselves: spinning, revealing, wobbling, scrolling water, replaying
+// particles.
+#include "game/core/PropMotion.h"
+
+#include <glm/gtc/noise.hpp>
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/time/Time.h"
+#include "engine/time/Tween.h"
+
+namespace kw {
+namespace {
+
+// The main texture's scale (x, y) and offset (z, w).
+constexpr const char* kOffsetProperty = "_MainTex_ST";
+
+}  // namespace
+
+void RotateLoop::Start() {
+  constexpr float kTurnSeconds = 1.0f;
+  Tween::RotateBy(Object(), Vec3(0.0f, 360.0f, 0.0f), kTurnSeconds).SetLoops(-1);
+}
+
+void RotatingObject::OnEnable() {
+  Transform& transform = Object().transform;
+  transform.localPosition = Vec3(0.0f);
+  transform.localScale = Vec3(0.0f);
+  const Vec3 up = transform.localRotation * kUp;
+  Ref<SceneObject> self = Object();
+  Tween::MoveLocal(Object(), up * kRise, kRiseSeconds).OnComplete([self] {
+    if (self) Tween::RotateBy(*self, Vec3(0.0f, 360.0f, 0.0f), 1.0f).SetLoops(-1);
+  });
+  Tween::Scale(Object(), kGrownScale, kRiseSeconds);
+}
+
+void SmoothShake::Start() { rest_ = Object().transform.localPosition; }
+
+void SmoothShake::Update() {
+  elapsedTime_ += Time::deltaTime;
+  // Perlin noise in 0..1, stretched to -1..1.
+  const float noise = glm::perlin(Vec2(elapsedTime_ * smoothSpeed, 0.0f)) * 0.5f + 0.5f;
+  const float n = 2.0f * noise - 1.0f;
+  Object().transform.localPosition = rest_ + shakeDirection * n * shakeMagnitude;
+  if (elapsedTime_ > shakeDuration) elapsedTime_ = 0.0f;
+}
+
+void SmoothShake::Describe(Type<SmoothShake>& type) {
+  type.Field("shakeDuration", &SmoothShake::shakeDuration);
+  type.Field("shakeMagnitude", &SmoothShake::shakeMagnitude);
+  type.Field("shakeDirection", &SmoothShake::shakeDirection);
+  type.Field("smoothSpeed", &SmoothShake::smoothSpeed);
+}
+
+void animatedwater::Start() {
+  if (auto* renderer = Object().Get<MeshRenderer>()) {
+    if (Material* material = renderer->OwnMaterial()) {
+      const Vec4 st = material->GetColor(kOffsetProperty, Vec4(1.0f, 1.0f, 0.0f, 0.0f));
+      offset_ = Vec2(st.z, st.w);
+    }
+  }
+}
+
+void animatedwater::FixedUpdate() {
+  offset_ += Vec2(speedX, speedY) * Time::fixedDeltaTime;
+  if (auto* renderer = Object().Get<MeshRenderer>()) {
+    if (Material* material = renderer->OwnMaterial()) {
+      material->SetColor(kOffsetProperty, Vec4(1.0f, 1.0f, offset_.x, offset_.y));
+    }
+  }
+}
+
+void animatedwater::Describe(Type<animatedwater>& type) {
+  type.Field("speedX", &animatedwater::speedX);
+  type.Field("speedY", &animatedwater::speedY);
+}
+
+void particlesRestart::Awake() { particles_ = Object().Get<ParticleSystem>(); }
+
+void particlesRestart::OnEnable() {
+  if (particles_) particles_->Play();
+}
+
+}  // namespace kw

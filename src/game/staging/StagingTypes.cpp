@@ -1,0 +1,15 @@
+// Registration of the staging helpers.
+#include "game/staging/StagingTypes.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/staging/PanelSwitch.h"
+#include "game/staging/WorkshopEcho.h"
+
+namespace kw {
+
+void RegisterStagingTypes(TypeRegistry& registry) {
+  registry.Add<PanelSwitch>("PanelSwitch");
+  registry.Add<WorkshopEcho>("WorkshopEcho");
+}
+
+}  // namespace kw

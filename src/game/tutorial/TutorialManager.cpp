@@ -1,0 +1,55 @@
+// The guided first play-through: its saved stage and the flags that gate the rest of the game.
+#include "game/tutorial/TutorialManager.h"
+
+#include "engine/storage/FileHandler.h"
+#include "engine/storage/Prefs.h"
+#include "game/core/GameManager.h"
+
+namespace kw {
+
+// Runs before every other component, so the cash, the quests and the dogs see the stage at
+// creation.
+void TutorialManager::Awake() {
+  if (ThirdPerson) ThirdPerson->Hide();
+  if (TopDownCamera) TopDownCamera->Show();
+  if (isTutorialEnd) return;
+  step = Prefs::GetInt("Tutorial_Step", 0);
+  if (step == 0) {
+    StartFresh();
+  } else if (step < 0 || step >= kCompleteStage) {
+    if (ExitBtn) ExitBtn->Show();
+    onetimeSkip = true;
+    isTutorialEnd = true;
+  } else if (ExitBtn) {
+    ExitBtn->Hide();
+  }
+}
+
+// A first start forgets every save, so nothing read later sees an old game.
+void TutorialManager::StartFresh() {
+  if (ExitBtn) ExitBtn->Hide();
+  FileHandler::DeleteAllJSON();
+  if (ThirdPerson) ThirdPerson->Show();
+  if (TopDownCamera) TopDownCamera->Hide();
+  if (GameManager* hub = GameManager::Instance()) hub->radius = kFirstStartRadius;
+}
+
+void TutorialManager::onclaimReward() { QuestGuide = false; }
+
+void TutorialManager::HeightLightFashion() {}
+
+void TutorialManager::Describe(Type<TutorialManager>& type) {
+  type.Order(-99999);
+  type.Field("ExitBtn", &TutorialManager::ExitBtn);
+  type.Field("isTutorialEnd", &TutorialManager::isTutorialEnd);
+  type.Field("onetimeSkip", &TutorialManager::onetimeSkip);
+  type.Field("TopDownCamera", &TutorialManager::TopDownCamera);
+  type.Field("ThirdPerson", &TutorialManager::ThirdPerson);
+  type.Field("step", &TutorialManager::step);
+  type.Field("QuestGuide", &TutorialManager::QuestGuide);
+  type.Field("QuestHeighLight", &TutorialManager::QuestHeighLight);
+  type.Method("onclaimReward", &TutorialManager::onclaimReward);
+  type.Method("HeightLightFashion", &TutorialManager::HeightLightFashion);
+}
+
+}  // namespace kw

@@ -1,0 +1,153 @@
+// Checks what the interface hands the renderer: drawing order across canvases, masks' stencil
+// marks, cut-outs, fades, and labels drawn at the screen's pixel size.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroups.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UiAnimation.h"
+#include "engine/ui/UiFixture.h"
+
+namespace kw {
+namespace {
+
+using test::UiTest;
+
+class DrawingTest : public UiTest {
+ protected:
+  const std::vector<UiQuad>& Drawn() {
+    UiSystem::Update(Vec2(1280, 720));
+    return UiSystem::Overlay();
+  }
+  static Vec4 Red() { return Vec4(1, 0, 0, 1); }
+  void Colour(SceneObject& object, Color colour) { object.Get<UiImage>()->color = colour; }
+};
+
+TEST_F(DrawingTest, CanvasesDrawBySortingOrderAndTouchesFollow) {
+  SceneObject& low = Panel("Low", nullptr, {0.5f, 0.5f}, {0, 0}, {300, 300});
+  Colour(low, {1, 0, 0, 1});
+  SceneObject& top = S().Create("Top");
+  top.Add<Canvas>().sortingOrder = 5;
+  top.Add<CanvasScaler>();
+  SceneObject& high = Element("High", &top, {0.5f, 0.5f}, {0, 0}, {300, 300});
+  high.Add<UiImage>().color = {0, 0, 1, 1};
+  canvas->sortingOrder = 9;  // the first canvas now sorts above the second
+  const auto& quads = Drawn();
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_EQ(quads[0].color, Vec4(0, 0, 1, 1));
+  EXPECT_EQ(quads[1].color, Vec4(1, 0, 0, 1));
+  EXPECT_EQ(&UiSystem::Raycast({640, 360})->graphic->Object(), &low);
+}
+
+TEST_F(DrawingTest, MaskMarksShowsChildrenInsideAndPutsTheStencilBack) {
+  SceneObject& view = Panel("View", nullptr, {0.5f, 0.5f}, {0, 0}, {400, 400});
+  view.Add<Mask>().showMaskGraphic = false;
+  Panel("Inside", &view, {0.5f, 0.5f}, {0, 0}, {800, 100});
+  Panel("After", nullptr, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  const auto& quads = Drawn();
+  ASSERT_EQ(quads.size(), 4u);
+  EXPECT_EQ(quads[0].stencil, StencilOp::Write);  // the mask marks with 1, unseen
+  EXPECT_EQ(quads[0].stencilRef, 1);
+  EXPECT_FALSE(quads[0].colorWrite);
+  EXPECT_EQ(quads[1].stencil, StencilOp::TestEqual);  // the child shows only inside
+  EXPECT_EQ(quads[1].stencilRef, 1);
+  EXPECT_EQ(quads[2].stencil, StencilOp::Write);  // the mark goes back to 0 afterwards
+  EXPECT_EQ(quads[2].stencilRef, 0);
+  EXPECT_FALSE(quads[2].colorWrite);
+  EXPECT_EQ(quads[3].stencil, StencilOp::None);
+  // Touches outside the mask miss the child, which reaches beyond it.
+  const UiHitTarget* outside = UiSystem::Raycast(Px({960 + 300, 540}));
+  EXPECT_EQ(outside, nullptr);
+}
+
+TEST_F(DrawingTest, CutOutDrawsOnlyOutsideTheHighlightedHole) {
+  // A tutorial veil: the mask is the hole around a button, the veil a cut-out inside it.
+  SceneObject& hole = Panel("Hole", nullptr, {0.5f, 0.5f}, {0, 0}, {300, 150});
+  hole.Add<Mask>().showMaskGraphic = false;
+  SceneObject& veil = S().Create("Veil", &hole);
+  veil.Add<RectTransform>().Pin({0.5f, 0.5f}, {0, 0}, {1920, 1080});
+  auto& cut = veil.Add<CutOutMaskUI>();
+  const Material& material = cut.RenderMaterial();
+  EXPECT_EQ(material.GetFloat("_StencilComp"), 6.0f);
+  EXPECT_EQ(material.GetFloat("_StencilOp"), 1.0f);
+  EXPECT_EQ(material.GetFloat("_StencilWriteMask"), 255.0f);
+  EXPECT_EQ(material.GetFloat("_StencilReadMask"), 255.0f);
+  EXPECT_EQ(&cut.RenderMaterial(), &material);  // kept while the usual material stays
+  cut.material = std::make_shared<Material>(ShaderKind::Ui, "tinted");
+  EXPECT_NE(&cut.RenderMaterial(), &material);
+
+  const auto& quads = Drawn();
+  ASSERT_EQ(quads.size(), 3u);
+  EXPECT_EQ(quads[1].stencil, StencilOp::TestEqual);
+  EXPECT_EQ(quads[1].stencilRef, 0);  // where the hole did not mark
+}
+
+TEST_F(DrawingTest, GroupsFadeTheirSubtreeAndCanLetTouchesThrough) {
+  SceneObject& popup = Panel("Popup", nullptr, {0.5f, 0.5f}, {0, 0}, {400, 400});
+  auto& group = popup.Add<CanvasGroup>();
+  group.alpha = 0.5f;
+  Panel("Button", &popup, {0.5f, 0.5f}, {0, 0}, {200, 100});
+  const auto& quads = Drawn();
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_FLOAT_EQ(quads[1].color.a, 0.5f);
+  group.blocksRaycasts = false;
+  Drawn();
+  EXPECT_EQ(UiSystem::Raycast({640, 360}), nullptr);
+}
+
+TEST_F(DrawingTest, LabelsAreRasterisedForTheScreenNotTheLayout) {
+  SceneObject& title = Element("Title", nullptr, {0.5f, 0.5f}, {0, 0}, {800, 120});
+  auto& label = title.Add<Label>();
+  label.text = "Hello";
+  label.fontSize = 60;
+  Drawn();
+  EXPECT_EQ(label.Layout(2.0f / 3).pixelSize, 40);  // 60 units on a 1280-wide screen
+  EXPECT_TRUE(label.Fits());
+  label.text = "A much longer greeting that cannot fit in one short box at all";
+  label.wrap = false;
+  Drawn();
+  EXPECT_FALSE(label.Fits());
+}
+
+TEST_F(DrawingTest, ColumnAndFitterSizeAListToItsRows) {
+  SceneObject& list = Element("List", nullptr, {0.5f, 1}, {0, 0}, {400, 0});
+  auto& column = list.Add<VerticalLayoutGroup>();
+  column.padding = {10, 10, 20, 20};
+  column.spacing = 10;
+  column.childControlWidth = true;
+  column.childForceExpandHeight = false;
+  list.Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+  for (int i = 0; i < 3; ++i) {
+    Panel("Row" + std::to_string(i), &list, {0.5f, 0.5f}, {0, 0}, {100, 80});
+  }
+  Drawn();
+  EXPECT_FLOAT_EQ(list.Get<RectTransform>()->Size().y, 20 + 3 * 80 + 2 * 10 + 20);
+  const Box row = list.Children()[1]->Get<RectTransform>()->ScreenBox();
+  EXPECT_NEAR(row.size.x, Px({380, 0}).x, 1e-3);
+  EXPECT_NEAR(row.Max().y, Px({0, 1080 - 20 - 80 - 10}).y, 1e-3);
+}
+
+TEST_F(DrawingTest, IntroPopsInAndOutroHidesAfterIt) {
+  SceneObject& popup = Panel("Popup", nullptr, {0.5f, 0.5f}, {0, 0}, {400, 400});
+  popup.Hide();
+  auto& animation = popup.Add<UiAnimation>();
+  animation.intro = {{UiTweenProperty::Scale, {2, 2, 2}, {1, 1, 1}, 0.2f, 0.5f, Ease::Linear}};
+  animation.outro = {{UiTweenProperty::Fade, {1, 1, 1}, {0, 0, 0}, 0.2f, 0.0f, Ease::Linear}};
+  popup.Add<CanvasGroup>();
+  popup.Show();
+  EXPECT_FLOAT_EQ(popup.transform.localScale.x, 2);  // waits at double size
+  Run(0.5f);
+  EXPECT_NEAR(popup.transform.localScale.x, 2, 0.1);
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(popup.transform.localScale.x, 1);
+  Time::scale = 0;  // a popup that pauses the game still animates
+  animation.PlayOutro();
+  Run(0.1f);
+  EXPECT_NEAR(popup.Get<CanvasGroup>()->alpha, 0.5f, 0.1f);
+  Run(0.2f);
+  EXPECT_FALSE(popup.Shown());
+  EXPECT_FLOAT_EQ(popup.Get<CanvasGroup>()->alpha, 1);  // back at rest for next time
+}
+
+}  // namespace
+}  // namespace kw
