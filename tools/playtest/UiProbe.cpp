@@ -1,15 +1,11 @@
 // What the playtest tool asks of the interface: where a target is on screen and whether a finger
-// can use it, the controls and labels on screen, a few properties, and a picture of the screen.
+// can use it, the controls and labels on screen, and a few properties.
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <optional>
 
 #include "Probe.h"
 #include "engine/Engine.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/core/App.h"
-#include "engine/graphics/FrameData.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -18,9 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
-#include "platform/ImageFiles.h"
 #include "platform/SpriteFiles.h"
-#include "platform/Window.h"
 
 namespace kw::playtest {
 namespace {
@@ -128,10 +122,7 @@ std::string WhyNot(SceneObject& object, Vec2& point) {
 
 class UiProbe : public Probe {
  public:
-  void Started(Engine& engine) override {
-    engine_ = &engine;
-    InstallSpriteFiles();
-  }
+  void Started(Engine&) override { InstallSpriteFiles(); }
 
   bool Aim(const Target& target, Vec2& point, std::string& why) override {
     UiSystem::Update(Screen());
@@ -211,41 +202,6 @@ class UiProbe : public Probe {
     return false;
   }
 
-  bool Shot(const std::string& file, std::string& why) override {
-    try {
-      if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-      if (!window_) {
-        WindowSetup options;
-        options.width = static_cast<int>(Screen().x);
-        options.height = static_cast<int>(Screen().y);
-        options.hidden = true;
-        window_ = std::make_unique<Window>(options);
-      }
-      // The frame the engine drew last: every camera's picture and the interface over them.
-      auto* render = engine_ ? engine_->FindSystem<RenderSystem>() : nullptr;
-      if (!render) {
-        why = "shot: the engine has no drawing";
-        return true;
-      }
-      FrameData frame = render->LastFrame();
-      frame.width = window_->DrawableWidth();
-      frame.height = window_->DrawableHeight();
-      window_->Renderer().Render(frame);
-      SavePng(window_->Renderer().ReadPixels(), file);
-      stats_ = window_->Renderer().Stats();
-      shot_ = true;
-    } catch (const std::exception& e) {
-      why = std::string("shot failed: ") + e.what();
-    }
-    return true;
-  }
-
-  void Stats(Json& stats) override {
-    if (!shot_) return;
-    stats["drawCalls"] = stats_.drawCalls;
-    stats["triangles"] = stats_.triangles;
-  }
-
  private:
   bool AimAtLabel(const std::string& text, Vec2& point, std::string& why) {
     SceneObject* hidden = nullptr;
@@ -275,11 +231,6 @@ class UiProbe : public Probe {
     }
     return true;
   }
-
-  Engine* engine_ = nullptr;
-  std::unique_ptr<Window> window_;
-  RenderStats stats_;
-  bool shot_ = false;
 };
 
 ProbeRegistration registration([] { return std::make_unique<UiProbe>(); });
