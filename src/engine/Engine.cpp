@@ -59,6 +59,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   AddSystem(std::make_unique<AudioSystem>());
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
+  SceneManager::SetBeforeSwitch([this] {
+    for (auto& s : systems_) s->SceneUnloading();
+  });
   // The interface runs with or without a window: its events first, its overlay before drawing.
   AddSystem(std::make_unique<InterfaceSystem>());
   AddSceneSystems(*this);
@@ -99,20 +102,21 @@ void Engine::Frame(float realSeconds) {
   ++Time::frameCount;
 
   // Loads due now, then input and interface events.
-  int loadsBefore = SceneManager::SceneLoads();
   SceneManager::Tick();
-  if (SceneManager::SceneLoads() != loadsBefore)
-    for (auto& s : systems_) s->SceneUnloading();
   MainThread::RunQueued();
   for (auto& s : systems_) s->UiEvents();
 
   // Physics in fixed steps of game time; a long frame was clamped above, never caught up.
+  // Inside a step, deltaTime is the step's length, so per-step code reads it like any other.
   physicsAccumulator_ += Time::deltaTime;
+  float frameDelta = Time::deltaTime;
   while (physicsAccumulator_ >= Time::fixedDeltaTime) {
     physicsAccumulator_ -= Time::fixedDeltaTime;
+    Time::deltaTime = Time::fixedDeltaTime;
     scene_->RunFixedUpdate();
     for (auto& s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
   }
+  Time::deltaTime = frameDelta;
 
   scene_->RunStarts();
   scene_->RunUpdate();
@@ -155,12 +159,12 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterSceneTypes(registry);
   RegisterPhysicsTypes(registry);
   RegisterNavigationTypes(registry);
+  RegisterAudioTypes(registry);
   RegisterUiTypes(registry);
   RegisterGraphicsTypes(registry);
   RegisterAnimationTypes(registry);
   RegisterCameraTypes(registry);
   RegisterParticleTypes(registry);
-  RegisterAudioTypes(registry);
 }
 
 }  // namespace kw

@@ -35,6 +35,7 @@ class Holder : public Component {
   std::vector<Ref<SceneObject>> points;
   Reward reward;
   Event onClick;
+  TemplateRef spawn;
   static inline int awakes = 0;
 
   static void Describe(Type<Holder>& type) {
@@ -48,7 +49,8 @@ class Holder : public Component {
         .Field("marker", &Holder::marker)
         .Field("points", &Holder::points)
         .Field("reward", &Holder::reward)
-        .Field("onClick", &Holder::onClick);
+        .Field("onClick", &Holder::onClick)
+        .Field("spawn", &Holder::spawn);
   }
   void Awake() override { ++awakes; }
 };
@@ -167,7 +169,12 @@ TEST_F(ContentTest, RuntimeListenersStayApartFromSceneBindings) {
   h->onClick.RemoveAllListeners();
   h->onClick.Invoke();
   EXPECT_EQ(heard, 1);
-  EXPECT_EQ(h->target->hits, 10);
+  SceneObject& listener = S().Create("Listener");
+  h->onClick.AddListener(listener, [&] { ++heard; });
+  Destroy(listener);
+  h->onClick.Invoke();
+  EXPECT_EQ(heard, 1);  // its owner is gone
+  EXPECT_EQ(h->target->hits, 15);
 }
 
 TEST_F(ContentTest, TemplatesWithOverridesAndIncludes) {
@@ -302,6 +309,19 @@ TEST_F(ContentTest, TemplatesAreFoundByNameNeverByPath) {
   SceneObject& dog = Instantiate(*Resources::Load("Dogs/Pug"));
   EXPECT_EQ(dog.Get<Holder>()->count, 9);
   EXPECT_TRUE(dog.Shown());
+  SceneObject& placed =
+      Instantiate(*Resources::Load("Dogs/Pug"), {1, 2, 3}, QuatFromEuler({0, 90, 0}));
+  EXPECT_EQ(placed.transform.Position(), Vec3(1, 2, 3));
+  SceneObject& copy = Instantiate(placed, {4, 0, 0}, Quat(1, 0, 0, 0), &dog);
+  EXPECT_NEAR(copy.transform.Position().x, 4, 1e-4);
+  EXPECT_EQ(copy.Parent(), &dog);
+
+  ASSERT_EQ(Load("- name: Spawner\n  Holder:\n    spawn: Dogs/Pug\n"), "");
+  Holder* spawner = S().FindFirst<Holder>();
+  EXPECT_EQ(Instantiate(spawner->spawn).Get<Holder>()->count, 9);
+  EXPECT_TRUE(Load("- name: Spawner\n  Holder:\n    spawn: Dogs/Pig\n")
+                  .starts_with("content/scenes/s.yaml:3: Holder.spawn: no template 'Dogs/Pig' "
+                               "(did you mean 'Dogs/Pug'?)"));
 }
 
 }  // namespace

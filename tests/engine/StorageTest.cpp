@@ -125,6 +125,14 @@ TEST_F(StorageTest, AFailedWriteKeepsTheOldFileAndIsReported) {
   EXPECT_EQ(ErrorCount(), 1);
 }
 
+TEST_F(StorageTest, TextIsUtf8AndABrokenByteNeverFailsASave) {
+  FileHandler::SaveToJSON(DogProp{"Zoë", false, true}, "Named");
+  EXPECT_EQ(FileHandler::ReadFromJSON<DogProp>("Named")->Name, "Zoë");
+  FileHandler::SaveToJSON(DogProp{"Bad\xff", false, true}, "Broken");
+  EXPECT_EQ(FileHandler::ReadFromJSON<DogProp>("Broken")->Name, "Bad\xef\xbf\xbd");
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
 TEST_F(StorageTest, SaveNamesCannotLeaveSaves) {
   for (const char* name : {"../prefs", "a/b", "..", "", "/etc/passwd"})
     EXPECT_THROW(FileHandler::SaveToJSON(DogProp{}, name), std::invalid_argument) << name;

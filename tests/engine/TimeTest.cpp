@@ -66,6 +66,17 @@ class Timed : public Component {
     co_await NextFrame();
     throw std::runtime_error("routine failed");
   }
+  Routine StopsAllFromInside() {
+    ++steps;
+    StopAllRoutines();  // from a call inside a nested routine
+    co_await NextFrame();
+    ++steps;  // never reached
+  }
+  Routine AwaitsAStopper() {
+    std::string local = "frames own their locals";
+    co_await StopsAllFromInside();
+    steps += static_cast<int>(local.size());  // never reached
+  }
   Routine EndOfFrameWait() {
     co_await EndOfFrame();
     ++steps;
@@ -130,6 +141,14 @@ TEST_F(TimeTest, RoutineThatStopsItself) {
   Frames(5);
   EXPECT_EQ(timed->steps, 2);
   EXPECT_FALSE(Routines::IsRunning(timed->own));
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(TimeTest, NestedRoutineThatStopsEverythingFromInside) {
+  timed->StartRoutine(timed->AwaitsAStopper());
+  Frames(3);
+  EXPECT_EQ(timed->steps, 1);
+  EXPECT_EQ(Routines::Count(), 0);
   EXPECT_EQ(ErrorCount(), 0);
 }
 
@@ -280,6 +299,40 @@ TEST(RandomTest, SameSeedSameSequenceAndRangesHold) {
     EXPECT_TRUE(f >= -1 && f <= 1);
   }
   EXPECT_EQ(Random::Range(3, 3), 3);
+}
+
+}  // namespace
+}  // namespace kw
+
+namespace kw {
+namespace {
+
+class Stepper : public Component {
+ public:
+  int steps = 0;
+  float seen = 0;
+  void FixedUpdate() override {
+    ++steps;
+    seen = Time::deltaTime;
+  }
+};
+
+class StepTest : public test::EngineTest {};
+
+TEST_F(StepTest, PhysicsStepsEveryFiftiethOfGameTimeAndLongFramesAreClamped) {
+  Stepper& s = S().Create("S").Add<Stepper>();
+  Frames(1);  // starts it
+  s.steps = 0;
+  Run(1);
+  EXPECT_NEAR(s.steps, 50, 1);
+  EXPECT_FLOAT_EQ(s.seen, Time::fixedDeltaTime);
+  s.steps = 0;
+  engine->Frame(5.0f);  // a stall: clamped, never caught up
+  EXPECT_LE(s.steps, 6);
+  s.steps = 0;
+  Time::scale = 0;
+  Run(1);
+  EXPECT_EQ(s.steps, 0);
 }
 
 }  // namespace

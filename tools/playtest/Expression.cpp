@@ -38,10 +38,7 @@ std::vector<Segment> Split(const std::string& text) {
   return out;
 }
 
-Json Position(SceneObject& o) {
-  Vec3 p = o.transform.Position();
-  return Json::array({p.x, p.y, p.z});
-}
+Json Position(SceneObject& o) { return Traits<Vec3>::ToJson(o.transform.Position()); }
 
 Place OfReferable(Referable* r) {
   Place p;
@@ -153,7 +150,7 @@ Place Expressions::Resolve(const std::string& expression) const {
   Place at;
   const Segment& head = parts[0];
   if (head.name == "Time" && parts.size() == 2 && parts[1].name == "scale") {
-    Place p = Computed(Time::scale);
+    Place p = Computed(FloatToJson(Time::scale));
     p.isTimeScale = true;
     return p;
   }

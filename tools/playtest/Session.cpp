@@ -115,19 +115,25 @@ void Session::Start() {
   e.seed = options_.seed;
   e.width = options_.width;
   e.height = options_.height;
-  e.registerTypes = RegisterGameTypes;
+  e.registerTypes = [extra = options_.extraTypes](TypeRegistry& registry) {
+    RegisterGameTypes(registry);
+    if (extra) extra(registry);
+  };
   engine_ = std::make_unique<Engine>(e);
   probes_.clear();
   for (auto& make : ProbeFactories()) probes_.push_back(make());
   for (auto& p : probes_) p->Started(*engine_);
   expressions_ = std::make_unique<Expressions>(probes_);
   fingerDown_ = false;
+  suspended_ = false;
   engine_->LoadFirstScene(options_.scene);
 }
 
 int Session::ErrorsSinceStart() const { return ErrorCount(); }
 
-void Session::Frame() { engine_->Frame(kFrame); }
+void Session::Frame() {
+  if (!suspended_) engine_->Frame(kFrame);
+}
 
 void Session::RunFor(float seconds) {
   int frames = std::max(0, static_cast<int>(std::lround(seconds / kFrame)));
@@ -324,7 +330,10 @@ Reply Session::Run(const std::string& rawLine) {
       return {true, nullptr, ""};
     }
     if (command == "suspend" || command == "resume") {
-      engine_->SetPaused(command == "suspend");
+      bool suspend = command == "suspend";
+      if (suspend == suspended_) return {true, nullptr, ""};
+      engine_->SetPaused(suspend);
+      suspended_ = suspend;
       Frame();
       return {true, nullptr, ""};
     }

@@ -19,6 +19,8 @@ struct SessionOptions {
   int width = 1280;
   int height = 720;
   std::string scene = "game";
+  // Types beyond the game's (the tool's own tests).
+  std::function<void(TypeRegistry&)> extraTypes;
 };
 
 // The answer to one command.
@@ -49,6 +51,7 @@ class Session {
   std::vector<std::unique_ptr<Probe>> probes_;
   std::unique_ptr<Expressions> expressions_;
   bool fingerDown_ = false;
+  bool suspended_ = false;  // a suspended app runs no frames
   Vec2 finger_{0, 0};
 };
 

@@ -499,7 +499,8 @@ std::vector<ObjectSpec> ParseObjects(const std::string& text, const std::string&
 }
 
 std::vector<SceneObject*> BuildObjects(Scene& scene, const std::vector<ObjectSpec>& specs,
-                                       SceneObject* parent) {
+                                       SceneObject* parent, const Vec3* position,
+                                       const Quat* rotation) {
   std::vector<SceneObject*> roots;
   BuildDecoder decoder;
   try {
@@ -509,8 +510,38 @@ std::vector<SceneObject*> BuildObjects(Scene& scene, const std::vector<ObjectSpe
     for (SceneObject* r : roots) scene.Destroy(*r);
     throw;
   }
+  for (SceneObject* r : roots) {
+    if (position) r->transform.SetPosition(*position);
+    if (rotation) r->transform.SetRotation(*rotation);
+  }
   scene.FinishBuild(roots);
   return roots;
+}
+
+TemplateRef::TemplateRef(std::string_view name) : name_(name) {
+  template_ = Content::FindTemplate(name);
+  if (!template_) {
+    throw LoadError("no template '" + std::string(name) + "'" +
+                    DidYouMean(name, Content::TemplateNames()));
+  }
+}
+
+const Template& TemplateRef::Get() const {
+  if (!template_) throw ContentError("used an empty template field");
+  return *template_;
+}
+
+void Traits<TemplateRef>::FromJson(TemplateRef& v, const Json& j, Decoder&) {
+  if (j.is_null()) {
+    v = TemplateRef();
+    return;
+  }
+  if (!j.is_string()) ThrowShape("a template name", j);
+  try {
+    v = TemplateRef(j.get<std::string>());
+  } catch (const LoadError& e) {
+    throw ContentError(e.what());
+  }
 }
 
 std::shared_ptr<const Template> Resources::Load(std::string_view name) {
@@ -529,6 +560,11 @@ std::vector<std::shared_ptr<const Template>> Resources::LoadAll(std::string_view
 
 SceneObject& Instantiate(const Template& source, SceneObject* parent) {
   return *BuildObjects(Scene::Current(), {source}, parent).front();
+}
+
+SceneObject& Instantiate(const Template& source, Vec3 position, Quat rotation,
+                         SceneObject* parent) {
+  return *BuildObjects(Scene::Current(), {source}, parent, &position, &rotation).front();
 }
 
 }  // namespace kw

@@ -85,7 +85,8 @@ class Content {
 // Makes objects from specs under `parent` (null: roots) and shows them, hooks in execution
 // order. References resolve among the new objects first, then the scene. Throws LoadError.
 std::vector<SceneObject*> BuildObjects(Scene& scene, const std::vector<ObjectSpec>& specs,
-                                       SceneObject* parent);
+                                       SceneObject* parent, const Vec3* position = nullptr,
+                                       const Quat* rotation = nullptr);
 
 // Parses YAML text into object specs (templates not yet folded in); `file` names it in errors.
 std::vector<ObjectSpec> ParseObjects(const std::string& text, const std::string& file);
@@ -101,7 +102,39 @@ class Resources {
   static void UnloadUnusedAssets() {}
 };
 
+// A field that names a template ("Toys/Ball"), as a component keeps what it makes copies of.
+// Content names it by its template name; a name that is no template stops the load.
+class TemplateRef {
+ public:
+  TemplateRef() = default;
+  explicit TemplateRef(std::string_view name);  // throws LoadError when there is none
+  explicit operator bool() const { return static_cast<bool>(template_); }
+  const Template& Get() const;  // throws when empty
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+  std::shared_ptr<const Template> template_;
+};
+
+template <>
+struct Traits<TemplateRef> : PlainCopy<TemplateRef> {
+  static std::string Name() { return "template"; }
+  static Json ToJson(const TemplateRef& v) { return v ? Json(v.Name()) : Json(nullptr); }
+  static void FromJson(TemplateRef& v, const Json& j, Decoder& d);
+};
+
 // Makes a template's objects; its hooks run inside the call.
 SceneObject& Instantiate(const Template& source, SceneObject* parent = nullptr);
+// The same, placed at a world position and rotation before its hooks run.
+SceneObject& Instantiate(const Template& source, Vec3 position, Quat rotation,
+                         SceneObject* parent = nullptr);
+inline SceneObject& Instantiate(const TemplateRef& source, SceneObject* parent = nullptr) {
+  return Instantiate(source.Get(), parent);
+}
+inline SceneObject& Instantiate(const TemplateRef& source, Vec3 position, Quat rotation,
+                                SceneObject* parent = nullptr) {
+  return Instantiate(source.Get(), position, rotation, parent);
+}
 
 }  // namespace kw

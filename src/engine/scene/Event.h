@@ -36,7 +36,12 @@ class EventOf {
 
   // Adds a run-time listener.
   void AddListener(std::function<void(A...)> listener) {
-    listeners_.push_back(std::move(listener));
+    listeners_.push_back({nullptr, false, std::move(listener)});
+  }
+  // Adds a listener that is skipped once `owner` (the component or object whose state it
+  // touches) is destroyed.
+  void AddListener(const Referable& owner, std::function<void(A...)> listener) {
+    listeners_.push_back({owner.GetLife(), true, std::move(listener)});
   }
   // Removes the run-time listeners; the scene's bindings stay.
   void RemoveAllListeners() { listeners_.clear(); }
@@ -56,8 +61,9 @@ class EventOf {
     }
     auto listeners = listeners_;
     for (auto& l : listeners) {
+      if (l.owned && !Alive(l.owner)) continue;
       try {
-        l(args...);
+        l.call(args...);
       } catch (const std::exception& e) {
         ReportError("event listener", e.what());
       }
@@ -69,8 +75,13 @@ class EventOf {
   static void CallOne(const EventBinding& b, const V& value) {
     b.Call(&value, &OpsOf<std::decay_t<V>>());
   }
+  struct Listener {
+    Life owner;
+    bool owned;
+    std::function<void(A...)> call;
+  };
   std::vector<EventBinding> bindings_;
-  std::vector<std::function<void(A...)>> listeners_;
+  std::vector<Listener> listeners_;
 };
 
 using Event = EventOf<>;

@@ -202,6 +202,16 @@ void Scene::Destroy(Component& c) {
 }
 
 SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent) {
+  return Copy(original, parent, nullptr, nullptr);
+}
+
+SceneObject& Scene::Instantiate(const SceneObject& original, Vec3 position, Quat rotation,
+                                SceneObject* parent) {
+  return Copy(original, parent, &position, &rotation);
+}
+
+SceneObject& Scene::Copy(const SceneObject& original, SceneObject* parent, const Vec3* position,
+                         const Quat* rotation) {
   if (original.destroyed_) throw DeadReference("copied a destroyed object");
   MapRemap remap;
   std::vector<std::pair<const Component*, Component*>> pairs;
@@ -237,6 +247,8 @@ SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent
     void* to = type.cast(dst);
     RecordCopy(type, to, from, remap);
   }
+  if (position) root.transform.SetPosition(*position);
+  if (rotation) root.transform.SetRotation(*rotation);
   FinishBuild({&root});
   return root;
 }

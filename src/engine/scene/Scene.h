@@ -36,6 +36,9 @@ class Scene {
   // Copies an object's tree; references inside it point into the copy. The copy's hooks run
   // inside the call. The copy keeps the original's local pose under its new parent.
   SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+  // The same, placed at a world position and rotation before its hooks run.
+  SceneObject& Instantiate(const SceneObject& original, Vec3 position, Quat rotation,
+                           SceneObject* parent = nullptr);
 
   const std::vector<SceneObject*>& Roots() const { return roots_; }
   // "/Root/Child" (absolute) or "Root/Child".
@@ -80,6 +83,8 @@ class Scene {
   // together in execution order.
   SceneObject& CreateForBuild(std::string name, SceneObject* parent);
   void FinishBuild(const std::vector<SceneObject*>& roots);
+  SceneObject& Copy(const SceneObject& original, SceneObject* parent, const Vec3* position,
+                    const Quat* rotation);
 
  private:
   friend class SceneObject;
@@ -108,6 +113,10 @@ inline void Destroy(SceneObject& object) { Scene::Current().Destroy(object); }
 inline void Destroy(Component& component) { Scene::Current().Destroy(component); }
 inline SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr) {
   return Scene::Current().Instantiate(original, parent);
+}
+inline SceneObject& Instantiate(const SceneObject& original, Vec3 position, Quat rotation,
+                                SceneObject* parent = nullptr) {
+  return Scene::Current().Instantiate(original, position, rotation, parent);
 }
 template <class T>
 T* FindFirst() {

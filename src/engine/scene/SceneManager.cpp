@@ -13,6 +13,7 @@ struct State {
   std::vector<std::shared_ptr<SceneLoad>> loads;
   int sceneLoads = 0;
   std::string active;
+  std::function<void()> beforeSwitch;
 };
 
 State& S() {
@@ -29,6 +30,7 @@ std::string NameOf(int buildIndex) {
 
 void Switch(const std::string& name, const std::vector<ObjectSpec>& specs) {
   Scene& scene = Scene::Current();
+  if (S().beforeSwitch) S().beforeSwitch();
   scene.Unload();
   BuildObjects(scene, specs, nullptr);
   S().active = name;
@@ -90,6 +92,10 @@ void SceneManager::Tick() {
     break;
   }
   std::erase_if(S().loads, [](auto& l) { return l->isDone; });
+}
+
+void SceneManager::SetBeforeSwitch(std::function<void()> listener) {
+  S().beforeSwitch = std::move(listener);
 }
 
 void SceneManager::Reset() { S() = State{}; }

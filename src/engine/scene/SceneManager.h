@@ -2,6 +2,7 @@
 // activation. Objects marked DontDestroyOnLoad survive; everything else is replaced.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ class SceneManager {
   static int ActiveSceneIndex();
   // The frame's loading step: finishes loads that are due.
   static void Tick();
+  // Told just before a scene is replaced (engine systems drop what belongs to the old one).
+  static void SetBeforeSwitch(std::function<void()> listener);
   static void Reset();
 };
 

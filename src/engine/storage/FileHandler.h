@@ -20,14 +20,14 @@ class FileHandler {
   // Writes the record. A failed write is reported and the old file stays.
   template <class T>
   static void SaveToJSON(const T& toSave, std::string_view filename) {
-    Write(filename, Traits<T>::ToJson(toSave).dump());
+    Write(filename, Text(Traits<T>::ToJson(toSave)));
   }
   // Writes the list as {"Items":[...]}, logging the file's full path first.
   template <class T>
   static void SaveToJSON(const std::vector<T>& toSave, std::string_view filename) {
     Json wrapper = Json::object();
     wrapper["Items"] = Traits<std::vector<T>>::ToJson(toSave);
-    std::string text = wrapper.dump();
+    std::string text = Text(wrapper);
     Log(PathOf(filename).string());
     Write(filename, text);
   }
@@ -64,6 +64,10 @@ class FileHandler {
   static std::string GetPat1h(std::string_view filename);
   // The full path of a save file; throws for a name that would leave saves/.
   static std::filesystem::path PathOf(std::string_view filename);
+  // Compact UTF-8 JSON; a broken byte in a string becomes U+FFFD rather than failing the save.
+  static std::string Text(const Json& json, int indent = -1) {
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+  }
 
  private:
   static void Write(std::string_view filename, const std::string& text);
@@ -89,7 +93,7 @@ class JsonHelper {
   static std::string ToJson(const std::vector<T>& array, bool prettyPrint = false) {
     Json wrapper = Json::object();
     wrapper["Items"] = Traits<std::vector<T>>::ToJson(array);
-    return prettyPrint ? wrapper.dump(4) : wrapper.dump();
+    return FileHandler::Text(wrapper, prettyPrint ? 4 : -1);
   }
   // Throws ContentError for text that is not such a wrapper.
   template <class T>

@@ -6,7 +6,7 @@ namespace kw {
 struct Time {
   // Multiplies game time; 0 pauses the game (waits, delayed calls, tweens and physics stand still).
   static inline float scale = 1.0f;
-  // Seconds of game time this frame (already scaled).
+  // Seconds of game time this frame (already scaled); inside FixedUpdate, the step's length.
   static inline float deltaTime = 0.0f;
   // Seconds of real time this frame (clamped like deltaTime, never scaled).
   static inline float unscaledDeltaTime = 0.0f;

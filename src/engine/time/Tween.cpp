@@ -168,7 +168,7 @@ void Tween::Tick(float scaledDelta, float realDelta) {
       continue;
     }
     float delta = s->unscaled ? realDelta : scaledDelta;
-    if (delta <= 0 && s->started) continue;
+    if (delta <= 0) continue;  // paused game time: it stands still, not even starting
     Step(*s, delta);
   }
   list.erase(std::remove_if(list.begin(), list.end(), [](auto& s) { return s->killed; }),

@@ -118,13 +118,15 @@ void CameraOnDog::Describe(Type<CameraOnDog>& type) {
   type.Field("rotation", &CameraOnDog::rotation);
 }
 
-void CameraRigLayerMask::LateUpdate() {
-  if (auto* camera = Object().Get<VirtualCamera>()) onBlendFinish(*camera);
+// The rig calls this after each stage of its update, several times a frame.
+void CameraRigLayerMask::PostPipelineStage(VirtualCameraBase& rig, CameraStage, CameraState&,
+                                           float) {
+  onBlendFinish(rig);
 }
 
 // While its virtual camera stays live the mask is applied again about every 2 s, so a change of
 // `_layers` reaches the leash camera soon.
-void CameraRigLayerMask::onBlendFinish(Ref<VirtualCamera> camera) {
+void CameraRigLayerMask::onBlendFinish(Ref<VirtualCameraBase> camera) {
   if (!camera || !camera->IsLive()) return;
   ReferenceManager* references = ReferenceManager::Instance();
   y = references ? references->RopCam : Ref<Camera>{};

@@ -2,6 +2,7 @@
 // objects that trail a target or line up with a line.
 #pragma once
 
+#include "engine/camera/VirtualCamera.h"
 #include "game/core/Singleton.h"
 
 namespace kw {
@@ -9,7 +10,6 @@ namespace kw {
 class Camera;
 class FreeLook;
 class LineRenderer;
-class VirtualCamera;
 
 // One finger pans the object within bounds; two fingers zoom the camera's field of view.
 class PanAndZoom : public Singleton<PanAndZoom> {
@@ -67,7 +67,7 @@ class CameraOnDog : public Component {
 };
 
 // Sets the layers the leash camera draws while its virtual camera is the live one.
-class CameraRigLayerMask : public Component {
+class CameraRigLayerMask : public CameraExtension {
  public:
   int _layers = -1;
   bool unparent = false;  // apply at once rather than 2 s later
@@ -76,12 +76,13 @@ class CameraRigLayerMask : public Component {
 
   static void Describe(Type<CameraRigLayerMask>& type);
 
-  void onBlendFinish(Ref<VirtualCamera> camera);
+  void onBlendFinish(Ref<VirtualCameraBase> camera);
 
  private:
   static constexpr float kApplyDelay = 2.0f;
 
-  void LateUpdate() override;
+  void PostPipelineStage(VirtualCameraBase& rig, CameraStage stage, CameraState& state,
+                         float dt) override;
   void setLayer();
 };
 

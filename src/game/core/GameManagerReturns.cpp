@@ -1,14 +1,12 @@
 // The hub's ways back home: from the trail, from an activity area, and back to the dog-detail view.
-#include "engine/ui/Canvas.h"
-#include "game/core/GameManager.h"
-
-#if __has_include("engine/physics/Collider.h")
-#include "engine/physics/Collider.h"
-#endif
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/GameManager.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/RoadSameScene.h"
 #include "game/core/UIManager.h"
@@ -51,15 +49,12 @@ RoadSameScene* ReloadCurtain() {
 }
 
 void SetCollider(DogBehaviour& dog, bool on) {
-#if __has_include("engine/physics/Collider.h")
   if (auto* collider = dog.Object().Get<Collider>()) collider->SetEnabled(on);
-#else
-  (void)dog;
-  (void)on;
-#endif
 }
 
-void SetAgentSpeed(DogBehaviour&, float) {}
+void SetAgentSpeed(DogBehaviour& dog, float speed) {
+  if (dog.navMeshAgent) dog.navMeshAgent->speed = speed;
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/scene/Content.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
@@ -122,8 +123,10 @@ void GameManager::SelectAWalk(int) {
     WalkFollowPoint->transform.localPosition = kWalkFollowOffset;
     WalkFollowPoint->transform.SetLocalEulerAngles(Vec3(0.0f));
   }
-  // During a mini-game the agent stays on but holds still.
-  if (dog.navMeshAgent && !miniGameStarted) dog.navMeshAgent->SetEnabled(true);
+  if (dog.navMeshAgent) {
+    dog.navMeshAgent->SetEnabled(true);
+    if (miniGameStarted) dog.navMeshAgent->Stop();  // on, but holding still for the game
+  }
   walkManager* walk = walkObject ? walkObject->Get<walkManager>() : walkManager::Instance();
   if (walk && walk->Walk) walk->Walk->Show();
 }

@@ -6,7 +6,9 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/App.h"
+#include "engine/physics/Rope.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Tween.h"
@@ -15,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/core/ReferenceManager.h"
-#include "game/core/SceneLinks.h"
 #include "game/walk/walkManager.h"
 
 namespace kw {
@@ -66,7 +67,7 @@ void Curtain::ShowProgress(float fraction) {
 }
 
 void Curtain::PlaySound() {
-  if (Component* sound = ComponentNamed(Object(), "AudioSource")) CallDescribed(*sound, "Play");
+  if (auto* sound = Object().Get<AudioSource>()) sound->Play();
 }
 
 void Curtain::Close(std::function<void()> onClosed) {
@@ -155,16 +156,18 @@ void LoadingScreen::StartPingPongAnimation() {
 void LoadingScreen::DampLeash() {
   ReferenceManager* references = ReferenceManager::Instance();
   if (!references) return;
-  references->RopeSolver = FindComponentNamed("RopeSolver");
-  if (references->RopeSolver) SetDescribedFloat(*references->RopeSolver, "damping", kLeashDamping);
+  references->RopeSolver = Scene::Current().FindFirst<RopeSolver>();
+  if (references->RopeSolver) references->RopeSolver->damping = kLeashDamping;
 }
 
-void LoadingScreen::OnLoadingFinish() {
+void LoadingScreen::OnLoadingFinish() { FinishOn(App::SystemMemoryMB()); }
+
+void LoadingScreen::FinishOn(int memoryMB) {
   if (walkManager* walk = walkManager::Instance()) walk->walking = false;
   if (loadScene) {
     Resources::UnloadUnusedAssets();
     // A small device keeps the running scene; the overlay must not stay over it.
-    if (App::SystemMemoryMB() >= kReloadMemoryMB) {
+    if (memoryMB >= kReloadMemoryMB) {
       SceneManager::LoadScene(kGameScene);
     } else {
       Object().Hide();

@@ -58,6 +58,9 @@ class LoadingScreen : public Curtain {
   static void Describe(Type<LoadingScreen>& type);
 
   void ShowLoadingToWalk();
+  // The end of the curtain on a device with that much memory, in MB: a large one reloads the game
+  // scene when asked to, a small one keeps the running scene and clears the overlay from it.
+  void FinishOn(int memoryMB);
 
  private:
   static constexpr float kClosedSeconds = 1.0f;  // the clouds stay closed this long

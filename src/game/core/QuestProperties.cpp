@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroups.h"
@@ -86,8 +87,9 @@ void QuestProperties::GoNow() {
       properties->onClickNodelay();
       break;
     }
-    if (hub->SelectedDog && hub->SelectedDog->navMeshAgent) {
-      hub->SelectedDog->navMeshAgent->SetEnabled(false);
+    if (hub->SelectedDog && hub->SelectedDog->navMeshAgent &&
+        hub->SelectedDog->navMeshAgent->Enabled()) {
+      hub->SelectedDog->navMeshAgent->Stop();
     }
   }
   quest->_event.Invoke();

@@ -8,11 +8,12 @@ namespace kw {
 
 class Camera;
 class CameraRigLayerMask;
+class RopeSolver;
 
 class ReferenceManager : public Singleton<ReferenceManager> {
  public:
   Ref<CameraRigLayerMask> _Cmask;
-  Ref<Component> RopeSolver;  // the leash's rope solver
+  Ref<kw::RopeSolver> RopeSolver;
   Ref<SceneObject> Rope;
   Ref<Camera> RopCam;
   Ref<SceneObject> bONE;

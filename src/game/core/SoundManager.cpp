@@ -1,23 +1,25 @@
 // The shared audio source and the game's common clips, with the eating loop.
 #include "game/core/SoundManager.h"
 
-#include "game/core/SceneLinks.h"
+#include "engine/audio/AudioSource.h"
 
 namespace kw {
 
-void SoundManager::PlayOnce(const std::string& clip) {
-  if (_sound && !clip.empty()) CallDescribed(*_sound, "PlayOneShot", clip);
+void SoundManager::PlayOnce(const SoundClip& clip) {
+  if (_sound) _sound->PlayOnce(clip);
 }
 
 void SoundManager::PlayEatingSound() {
-  if (!_sound || eatingLoop_) return;
-  eatingLoop_ = CallDescribed(*_sound, "PlayLoop", Eating);
+  if (!_sound || _sound->IsPlaying()) return;
+  _sound->clip = Eating;
+  _sound->loop = true;
+  _sound->Play();
 }
 
 void SoundManager::StopEatingSound() {
   if (!_sound) return;
-  CallDescribed(*_sound, "Stop");
-  eatingLoop_ = false;
+  _sound->loop = false;
+  if (_sound->IsPlaying()) _sound->Stop();
 }
 
 void SoundManager::Describe(Type<SoundManager>& type) {

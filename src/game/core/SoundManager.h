@@ -3,34 +3,34 @@
 
 #include <string>
 
+#include "engine/audio/SoundClip.h"
 #include "game/core/Singleton.h"
 
 namespace kw {
 
+class AudioSource;
+
 class SoundManager : public Singleton<SoundManager> {
  public:
-  Ref<Component> _sound;  // the one shared audio source
-  std::string BtnSound;
-  std::string Eating;
-  std::string Digging;
-  std::string FashionClip;
-  std::string Sound1;
-  std::string Sound2;
-  std::string durmStickSound;
-  std::string chestOpeningSound;
-  std::string rewardBarSound;
-  Ref<Component> DogRunningAnimSound;
+  Ref<AudioSource> _sound;  // the one shared source
+  SoundClip BtnSound;
+  SoundClip Eating;
+  SoundClip Digging;
+  SoundClip FashionClip;
+  SoundClip Sound1;
+  SoundClip Sound2;
+  SoundClip durmStickSound;
+  SoundClip chestOpeningSound;
+  SoundClip rewardBarSound;
+  Ref<AudioSource> DogRunningAnimSound;
 
   static void Describe(Type<SoundManager>& type);
 
-  void PlayOnce(const std::string& clip);
+  void PlayOnce(const SoundClip& clip);
   void PlayEatingSound();
   void StopEatingSound();
   void PlayRunToward() {}
   void ButtonClickSound() {}
-
- private:
-  bool eatingLoop_ = false;
 };
 
 // Plays the button click when the finger lifts off the control it sits on.

@@ -1,6 +1,7 @@
 // The tap target of an activity area (bath, food, fashion) in the dog-detail view: opens the area.
 #include "game/core/onclickEvent.h"
 
+#include "engine/navigation/NavAgent.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"

@@ -2,12 +2,14 @@
 #include "game/dogs/DogBehaviour.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "game/core/GameManager.h"
 
 namespace kw {
 
 void DogBehaviour::Awake() {
   if (!animator) animator = Object().Get<Animator>();
+  if (!navMeshAgent) navMeshAgent = Object().Get<NavAgent>();
 }
 
 // Selecting a dog makes it the one every activity acts on and opens its detail view.

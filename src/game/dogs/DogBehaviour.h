@@ -8,6 +8,7 @@
 namespace kw {
 
 class Animator;
+class NavAgent;
 
 class DogBehaviour : public Component {
  public:
@@ -16,7 +17,7 @@ class DogBehaviour : public Component {
   int id = -1;
   std::string DirtyModlePath;  // the washable copy's template under "CleanAbleModles/"
   Ref<Animator> animator;
-  Ref<Component> navMeshAgent;  // the dog's navigation agent
+  Ref<NavAgent> navMeshAgent;
   float HungerTime = 1000.0f;
   float BoredTime = 1000.0f;
   float MaxDirtPoints = 1000.0f;

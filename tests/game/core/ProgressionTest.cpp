@@ -1,0 +1,79 @@
+// The player's level and cash: thresholds, level-ups, the tutorial's balances and the counter.
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+#include "engine/ui/Graphic.h"
+
+namespace kw::test {
+namespace {
+
+class ProgressionTest : public CoreTest {};
+
+TEST_F(ProgressionTest, ThresholdsFollowTheListThenRiseBy240) {
+  const std::vector<int> list = {100, 250, 450};
+  const std::pair<int, int> cases[] = {{0, 0}, {1, 100}, {2, 250}, {3, 450}, {4, 690}, {6, 1170}};
+  for (const auto& [level, threshold] : cases) {
+    EXPECT_EQ(LevelManager::Threshold(list, level), threshold) << level;
+  }
+}
+
+TEST_F(ProgressionTest, ExperienceRaisesTheLevelAsOftenAsItAllows) {
+  MakeHub();
+  levels->xpText = &S().Create("Xp", hub).Add<Label>();
+  Run(0.1f);
+  EXPECT_EQ(Prefs::GetInt("PlayerLevel"), 1);
+  EXPECT_EQ(Prefs::GetInt("PlayerXP"), 0);
+  levels->AddXP(120);
+  EXPECT_EQ(levels->currentLevel, 2);
+  EXPECT_EQ(levels->xpText->text, "<color=#BAF500>XP</color> 120 / 250");
+  levels->AddXP(400);
+  EXPECT_EQ(levels->currentLevel, 4);
+  EXPECT_EQ(levels->xpToNextLevel, 690);
+  levels->AddXP(170);  // exactly on the threshold
+  EXPECT_EQ(levels->currentLevel, 5);
+  EXPECT_EQ(Prefs::GetInt("PlayerXP"), 690);
+}
+
+TEST_F(ProgressionTest, TheBarShowsTheShareOfTheCurrentLevel) {
+  MakeHub();
+  levels->FillBar = &S().Create("Bar", hub).Add<UiImage>();
+  Run(0.1f);
+  levels->AddXP(175);  // level 2: 75 of 150
+  Run(0.6f);
+  EXPECT_NEAR(levels->FillBar->fillAmount, 0.5f, 1e-4f);
+  levels->AddXP(75);  // level 3 starts: the bar empties at once
+  EXPECT_EQ(levels->FillBar->fillAmount, 0.0f);
+}
+
+TEST_F(ProgressionTest, TheTutorialSetsTheStartingBalance) {
+  struct Case {
+    int stage;
+    int stored;  // -1: none
+    int expected;
+  };
+  const Case cases[] = {{4, -1, 100}, {0, 500, 100}, {1, 150, 220}, {1, 300, 300}, {4, 40, 40}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    if (c.stored >= 0) Prefs::SetInt("PlayerCash", c.stored);
+    MakeHub(c.stage);
+    Run(0.05f);
+    EXPECT_EQ(CurrencyManager::currentCash, c.expected) << c.stage << " " << c.stored;
+  }
+}
+
+TEST_F(ProgressionTest, TheCounterShowsTheBalanceThenCountsEachChange) {
+  MakeHub();
+  cash->cashText = &S().Create("Cash", hub).Add<Label>();
+  Run(0.05f);
+  EXPECT_EQ(cash->cashText->text, " 100");
+  cash->AddCash(-40);
+  EXPECT_EQ(Prefs::GetInt("PlayerCash"), 60);
+  Run(1.0f);
+  EXPECT_EQ(cash->cashText->text, " 100");  // the coins are still flying
+  Run(2.0f);
+  EXPECT_EQ(cash->cashText->text, " 60");
+}
+
+}  // namespace
+}  // namespace kw::test
