@@ -62,7 +62,14 @@ void Drawable::OnEnable() { Shown().push_back(this); }
 
 void Drawable::OnDisable() { std::erase(Shown(), this); }
 
+namespace {
+std::uint64_t gGeneration = 0;
+}  // namespace
+
+std::uint64_t Drawable::Generation() { return gGeneration; }
+
 void Drawable::CollectAll(FrameData& frame) {
+  ++gGeneration;
   for (Drawable* d : Shown()) {
     if (d->IsActiveAndEnabled()) Hooks::Guard(*d, "drawing", [&] { d->Collect(frame); });
   }
