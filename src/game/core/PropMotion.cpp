@@ -5,11 +5,11 @@
 #include <glm/gtc/noise.hpp>
 
 #include "engine/graphics/Material.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/RectTransform.h"
 
 namespace kw {
 namespace {
