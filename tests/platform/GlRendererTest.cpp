@@ -171,6 +171,33 @@ TEST_F(GlRendererTest, SkinningAndBlendShapesMoveVertices) {
   EXPECT_EQ(image.At(kRight - 4, kMid), (Rgba8{0, 0, 255, 255}));
 }
 
+TEST_F(GlRendererTest, LinesAndParticlesFaceTheCameraAndKeepToTheirLayers) {
+  Material* rope = Flat({1, 0, 1, 1}, ShaderKind::Line);
+  LineStrip line;
+  line.points = {{-1.5f, 0.5f, 0}, {0, 0.5f, 0}, {1.5f, 0.5f, 0}};
+  line.width = 0.2f;
+  line.material = rope;
+  frame_.lines.push_back(line);
+  Material* dots = Flat({0, 1, 1, 1}, ShaderKind::Particle);
+  ParticleBatch near, hidden;
+  near.particles.push_back({Vec3(0, -0.5f, 0), 0.5f, Vec4(1.0f), 0.0f});
+  near.material = dots;
+  hidden = near;
+  hidden.particles[0].position = Vec3(-0.6f, -0.5f, 0);
+  hidden.layer = 4;
+  frame_.particles = {near, hidden};
+  frame_.cameras[0].cullingMask = ~(1u << 4);
+  Image image = Render();
+  const int lineY = kMid + kSize / 4, dotY = kMid - kSize / 4;
+  EXPECT_EQ(image.At(kLeft, lineY), (Rgba8{255, 0, 255, 255}));
+  EXPECT_EQ(image.At(kRight, lineY), (Rgba8{255, 0, 255, 255}));
+  EXPECT_EQ(image.At(kLeft, lineY + 8), (Rgba8{0, 0, 0, 255}));
+  // A soft dot: solid in the middle, nothing at its corner; the hidden layer's dot is not there.
+  EXPECT_EQ(image.At(kMid, dotY), (Rgba8{0, 255, 255, 255}));
+  EXPECT_EQ(image.At(kMid + 7, dotY + 7), (Rgba8{0, 0, 0, 255}));
+  EXPECT_EQ(image.At(static_cast<int>((1 - 0.6f) * kMid), dotY), (Rgba8{0, 0, 0, 255}));
+}
+
 TEST_F(GlRendererTest, BlendedSurfacesDrawFarToNear) {
   // Listed near first: sorting must still put the far one underneath. Particle materials blend
   // without lighting, so the colours stay exact.
@@ -250,6 +277,52 @@ TEST_F(GlRendererTest, TheSunCastsShadowsOnTheGround) {
   frame_.items[1].castShadows = false;
   image = Render();
   EXPECT_NEAR(image.At(pixel(2.0f), kMid).g, image.At(pixel(3.6f), kMid).g, 4);
+}
+
+TEST(GlRendererSmoothing, SoftensSceneEdgesButNotTheOverlay) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  WindowSetup setup;
+  setup.width = setup.height = kSize;
+  setup.hidden = true;
+  setup.renderer.msaaSamples = 0;
+  setup.renderer.edgeSmoothing = true;
+  std::unique_ptr<Window> window;
+  try {
+    window = std::make_unique<Window>(setup);
+  } catch (const PlatformError& e) {
+    GTEST_SKIP() << e.what();
+  }
+  auto mesh = Square();
+  Material red(ShaderKind::Unlit);
+  red.SetColor("_Color", Vec4(1, 0, 0, 1));
+  FrameData frame;
+  frame.width = frame.height = kSize;
+  CameraData cam;
+  cam.view = glm::lookAtLH(Vec3(0, 0, -5), Vec3(0), Vec3(0, 1, 0));
+  cam.projection = glm::orthoLH_NO(-1.0f, 1.0f, -1.0f, 1.0f, 0.1f, 20.0f);
+  cam.clear = ClearMode::Color;
+  cam.shadows = false;
+  frame.cameras.push_back(cam);
+  DrawItem item;
+  item.mesh = mesh.get();
+  item.material = &red;
+  // A square turned 30 degrees: its edges cross pixels at a slant.
+  item.world = glm::rotate(Mat4(1.0f), glm::radians(30.0f), Vec3(0, 0, 1));
+  frame.items.push_back(item);
+  UiQuad quad;
+  quad.rect = {0, 0, 10, 10};
+  quad.color = Vec4(0, 0, 1, 1);
+  frame.overlay.push_back(quad);
+  window->Renderer().Render(frame);
+  Image image = window->Renderer().ReadPixels();
+  EXPECT_EQ(image.At(kMid, kMid), (Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(image.At(9, 9), (Rgba8{0, 0, 255, 255}));  // the overlay's corner stays hard
+  EXPECT_EQ(image.At(10, 10), (Rgba8{0, 0, 0, 255}));
+  int blended = 0;  // pixels on the square's edge between red and black
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) blended += image.At(x, y).r > 20 && image.At(x, y).r < 235;
+  }
+  EXPECT_GT(blended, 20);
 }
 
 }  // namespace

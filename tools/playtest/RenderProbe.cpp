@@ -50,6 +50,8 @@ class RenderProbe : public Probe {
     setup.height = height;
     setup.hidden = true;
     setup.resizable = false;
+    // A picture is looked at closely and made once: smooth edges and shadows, even in software.
+    setup.renderer.quality = RenderQuality::High;
     try {
       window_ = std::make_unique<Window>(setup);
     } catch (const PlatformError& e) {

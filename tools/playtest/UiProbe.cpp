@@ -7,6 +7,7 @@
 
 #include "Probe.h"
 #include "engine/Engine.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/App.h"
 #include "engine/graphics/FrameData.h"
 #include "engine/scene/Scene.h"
@@ -127,7 +128,10 @@ std::string WhyNot(SceneObject& object, Vec2& point) {
 
 class UiProbe : public Probe {
  public:
-  void Started(Engine&) override { InstallSpriteFiles(); }
+  void Started(Engine& engine) override {
+    engine_ = &engine;
+    InstallSpriteFiles();
+  }
 
   bool Aim(const Target& target, Vec2& point, std::string& why) override {
     UiSystem::Update(Screen());
@@ -217,13 +221,15 @@ class UiProbe : public Probe {
         options.hidden = true;
         window_ = std::make_unique<Window>(options);
       }
-      UiSystem::Update(Screen());
-      FrameData frame;
+      // The frame the engine drew last: every camera's picture and the interface over them.
+      auto* render = engine_ ? engine_->FindSystem<RenderSystem>() : nullptr;
+      if (!render) {
+        why = "shot: the engine has no drawing";
+        return true;
+      }
+      FrameData frame = render->LastFrame();
       frame.width = window_->DrawableWidth();
       frame.height = window_->DrawableHeight();
-      CameraData sky;  // the world's cameras add their pictures beneath the interface
-      frame.cameras.push_back(sky);
-      frame.overlay = UiSystem::Overlay();
       window_->Renderer().Render(frame);
       SavePng(window_->Renderer().ReadPixels(), file);
       stats_ = window_->Renderer().Stats();
@@ -270,6 +276,7 @@ class UiProbe : public Probe {
     return true;
   }
 
+  Engine* engine_ = nullptr;
   std::unique_ptr<Window> window_;
   RenderStats stats_;
   bool shot_ = false;

@@ -35,9 +35,16 @@ void Animator::SetController(ControllerPtr next) {
 }
 
 AnimatorStateMachine& Animator::Machine() {
-  // A model made after this animator (or replaced) is picked up within a frame.
-  bool lookAgain = !model_ && bindFrame_ != Time::frameCount;
-  if (controller != bound_ || lookAgain) Bind();
+  if (controller != bound_) {
+    BindModel();
+    bound_ = controller;
+    machine_.SetController(controller, ClipLengths());
+    std::string where = Where();
+    machine_.onWarning = [where](const std::string& w) { ReportWarning(where + ": " + w); };
+  } else if (!model_ && bindFrame_ != Time::frameCount && BindModel()) {
+    // A model made after this animator: its clips now give the states their lengths.
+    machine_.SetClipLengths(ClipLengths());
+  }
   return machine_;
 }
 
@@ -55,27 +62,35 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int) { return Machine().CurrentS
 
 bool Animator::IsInTransition(int) { return Machine().InTransition(); }
 
-void Animator::Bind() {
-  bound_ = controller;
+std::function<float(const std::string&)> Animator::ClipLengths() const {
+  return [this](const std::string& clipName) -> float {
+    for (size_t i = 0; controller && i < controller->states.size(); ++i) {
+      if (controller->states[i].clip == clipName && clips_[i]) return clips_[i]->duration;
+    }
+    return 0.0f;
+  };
+}
+
+bool Animator::BindModel() {
   bindFrame_ = Time::frameCount;
   model_ = Object().GetInChildren<ModelRenderer>(true);
   const ModelAsset* asset = model_ ? model_->Asset() : nullptr;
-  clips_.clear();
+  clips_.assign(controller ? controller->states.size() : 0, nullptr);
   movesNode_.assign(asset ? asset->nodes.size() : 0, 0);
   weightsOf_.assign(movesNode_.size(), nullptr);
-  if (controller) {
-    for (const AnimatorState& s : controller->states) {
-      const AnimationClip* clip = asset && !s.clip.empty() ? asset->FindClip(s.clip) : nullptr;
-      if (!clip && asset && !s.clip.empty()) {
-        ReportWarning(Where() + ": model '" + ModelLibrary::NameOf(asset) + "' has no clip '" +
-                      s.clip + "' for state '" + s.name + "'");
-      }
-      clips_.push_back(clip);
-      if (!clip) continue;
-      for (const AnimationChannel& ch : clip->channels) {
-        if (ch.node >= 0 && ch.node < static_cast<int>(movesNode_.size())) {
-          movesNode_[ch.node] |= 1 << static_cast<int>(ch.path);
-        }
+  if (!asset) return false;
+  for (size_t i = 0; i < clips_.size(); ++i) {
+    const AnimatorState& s = controller->states[i];
+    if (s.clip.empty()) continue;
+    clips_[i] = asset->FindClip(s.clip);
+    if (!clips_[i]) {
+      ReportWarning(Where() + ": model '" + ModelLibrary::NameOf(asset) + "' has no clip '" +
+                    s.clip + "' for state '" + s.name + "'");
+      continue;
+    }
+    for (const AnimationChannel& ch : clips_[i]->channels) {
+      if (ch.node >= 0 && ch.node < static_cast<int>(movesNode_.size())) {
+        movesNode_[ch.node] |= 1 << static_cast<int>(ch.path);
       }
     }
   }
@@ -84,16 +99,7 @@ void Animator::Bind() {
       weightsOf_[i] = node->Get<SkinnedMeshRenderer>();
     }
   }
-  std::vector<const AnimationClip*> clips = clips_;
-  const std::vector<AnimatorState>* states = controller ? &controller->states : nullptr;
-  machine_.SetController(controller, [&](const std::string& clipName) -> float {
-    for (size_t i = 0; states && i < states->size(); ++i) {
-      if ((*states)[i].clip == clipName && clips[i]) return clips[i]->duration;
-    }
-    return 0.0f;
-  });
-  std::string where = Where();
-  machine_.onWarning = [where](const std::string& w) { ReportWarning(where + ": " + w); };
+  return true;
 }
 
 void Animator::UpdateAll(float dt) {

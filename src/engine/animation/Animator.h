@@ -6,6 +6,7 @@
 //   animator->Play("idleStand");
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,9 @@ class Animator : public Component {
 
  private:
   AnimatorStateMachine& Machine();
-  void Bind();
+  // Finds the model and its clips for the controller's states; false when there is none yet.
+  bool BindModel();
+  std::function<float(const std::string&)> ClipLengths() const;
   void WritePose();
   void FireEvents();
 

@@ -27,19 +27,25 @@ AnimatorStateMachine::AnimatorStateMachine(ControllerPtr controller,
   SetController(std::move(controller), std::move(clipLength));
 }
 
-void AnimatorStateMachine::SetController(ControllerPtr controller,
-                                         std::function<float(const std::string&)> clipLength) {
-  controller_ = std::move(controller);
+void AnimatorStateMachine::SetClipLengths(
+    const std::function<float(const std::string&)>& clipLength) {
   lengths_.clear();
-  values_.clear();
-  current_ = {};
-  next_ = {};
-  fade_ = {};
   if (!controller_) return;
   for (const AnimatorState& s : controller_->states) {
     float length = clipLength ? clipLength(s.clip) : 0.0f;
     lengths_.push_back(length > 0.0f ? length : kEmptyStateSeconds);
   }
+}
+
+void AnimatorStateMachine::SetController(ControllerPtr controller,
+                                         std::function<float(const std::string&)> clipLength) {
+  controller_ = std::move(controller);
+  values_.clear();
+  current_ = {};
+  next_ = {};
+  fade_ = {};
+  SetClipLengths(clipLength);
+  if (!controller_) return;
   for (const AnimatorParameter& p : controller_->parameters) values_.push_back(p.defaultValue);
   if (!controller_->states.empty()) current_ = Start(controller_->defaultState, 0.0f);
 }

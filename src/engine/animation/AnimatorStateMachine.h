@@ -47,6 +47,9 @@ class AnimatorStateMachine {
   // Takes another controller: its parameters at their defaults, its default state from the start.
   void SetController(ControllerPtr controller, std::function<float(const std::string&)> clipLength);
   const ControllerPtr& Controller() const { return controller_; }
+  // New clip lengths for the same controller (its model arrived later); what plays keeps its
+  // place in seconds.
+  void SetClipLengths(const std::function<float(const std::string&)>& clipLength);
 
   // Unknown names are reported through `onWarning` (once per name) and ignored.
   void SetTrigger(std::string_view name);

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DragReceiver.h"
@@ -42,6 +45,23 @@ struct State {
 State& Current() {
   static State state;
   return state;
+}
+
+// A ray from the main camera through the point, against what that camera shows. Triggers are
+// left out: a tap reaches the thing the player sees, not an invisible zone around it.
+WorldPick PickWithMainCamera(Vec2 screen) {
+  Camera* camera = Camera::Main();
+  if (!camera) return {};
+  const auto hit =
+      Physics::Raycast(camera->ScreenPointToRay(screen), kUnlimited,
+                       static_cast<uint32_t>(camera->cullingMask), TriggerQuery::Ignore);
+  if (!hit || !hit->collider) return {};
+  return {&hit->Object(), hit->point};
+}
+
+WorldPick Pick(Vec2 screen) {
+  State& state = Current();
+  return state.picker ? state.picker(screen) : PickWithMainCamera(screen);
 }
 
 // Parts of how an element looks or is laid out; they never want a finger's events.
@@ -127,9 +147,7 @@ void Press(int id, Finger& finger) {
     return;
   }
   EventSystem::SetSelected(nullptr);
-  State& state = Current();
-  if (!state.picker) return;
-  const WorldPick pick = state.picker(finger.position);
+  const WorldPick pick = Pick(finger.position);
   if (!pick.object) return;
   finger.pressed = pick.object;
   finger.onWorld = true;
@@ -156,10 +174,7 @@ void Move(int id, Finger& finger, Vec2 delta) {
 bool ReleasedOverPressed(const Finger& finger) {
   SceneObject* pressed = finger.pressed.TryGet();
   if (!pressed) return false;
-  if (finger.onWorld) {
-    State& state = Current();
-    return state.picker && state.picker(finger.position).object == pressed;
-  }
+  if (finger.onWorld) return Pick(finger.position).object == pressed;
   const UiHitTarget* hit = UiSystem::Raycast(finger.position);
   return hit && IsInside(&hit->graphic->Object(), pressed);
 }

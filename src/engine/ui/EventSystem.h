@@ -48,7 +48,8 @@ class EventSystem {
   // Whether a finger is down now.
   static bool IsPointerDown(int pointerId);
 
-  // How the 3D world is picked when no control takes a touch (physics sets it).
+  // How the 3D world is picked when no control takes a touch; without one, a ray from the main
+  // camera against the physics world's colliders.
   static void SetWorldPicker(WorldPicker picker);
   // Called on every click of a control: the click sound.
   static void SetClickSound(std::function<void()> sound);

@@ -1,6 +1,9 @@
 // Graphics and images.
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 
@@ -21,6 +24,7 @@ void UiImage::Describe(Type<UiImage>& type) {
       .Field("type", &UiImage::type)
       .Field("fillMethod", &UiImage::fillMethod)
       .Field("fillOrigin", &UiImage::fillOrigin)
+      .Field("fillClockwise", &UiImage::fillClockwise)
       .Field("fillAmount", &UiImage::fillAmount)
       .Field("preserveAspect", &UiImage::preserveAspect)
       .Field("fillCenter", &UiImage::fillCenter)
@@ -44,13 +48,39 @@ ImageLook UiImage::Look() const {
   look.fillCenter = fillCenter;
   look.fillMethod = fillMethod;
   look.fillOrigin = fillOrigin;
+  look.fillClockwise = fillClockwise;
   look.fillAmount = fillAmount;
   return look;
+}
+
+const Texture* UiImage::RadialTexture() {
+  // 1/512 of a turn is finer than any meter shows, and keeps a moving meter from repainting
+  // more than it must.
+  constexpr int kSteps = 512;
+  const int step = static_cast<int>(std::lround(std::clamp(fillAmount, 0.0f, 1.0f) * kSteps));
+  if (!radial_) radial_ = std::make_shared<Texture>(Image(), "radial-fill");
+  if (step != radialStep_ || sprite.get() != radialSprite_ || fillOrigin != radialOrigin_ ||
+      fillClockwise != radialClockwise_) {
+    Image painted = std::move(radial_->Pixels());
+    PaintRadialFill(sprite.get(), static_cast<float>(step) / kSteps, fillOrigin, fillClockwise,
+                    painted);
+    radial_->SetPixels(std::move(painted));
+    radial_->sampler.mipmaps = false;
+    radial_->sampler.wrapU = radial_->sampler.wrapV = TextureWrap::Clamp;
+    radialStep_ = step;
+    radialSprite_ = sprite.get();
+    radialOrigin_ = fillOrigin;
+    radialClockwise_ = fillClockwise;
+  }
+  return radial_.get();
 }
 
 void UiImage::Draw(const QuadPlacement& placement, UiDrawContext& context) {
   ImageLook look = Look();
   look.colour = DrawColour(context);
+  if (type == ImageType::Filled && fillMethod == FillMethod::Radial360) {
+    look.radialTexture = RadialTexture();
+  }
   AppendImageQuads(placement, look, context.stencil, *context.out);
 }
 

@@ -49,7 +49,8 @@ class UiImage : public Graphic {
   SpritePtr sprite;
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
-  FillOrigin fillOrigin = FillOrigin::Start;
+  int fillOrigin = kFillFromStart;  // see FillMethod
+  bool fillClockwise = true;
   float fillAmount = 1.0f;  // 0..1; values outside are drawn clamped
   bool preserveAspect = false;
   bool fillCenter = true;
@@ -62,6 +63,16 @@ class UiImage : public Graphic {
 
   void Draw(const QuadPlacement& placement, UiDrawContext& context) override;
   LayoutSizes Sizes() override;
+
+ private:
+  // A round fill's picture, painted again only when what it shows changes.
+  const Texture* RadialTexture();
+
+  TexturePtr radial_;
+  const Sprite* radialSprite_ = nullptr;
+  int radialStep_ = -1;
+  int radialOrigin_ = -1;
+  bool radialClockwise_ = true;
 };
 
 }  // namespace kw

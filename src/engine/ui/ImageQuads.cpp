@@ -2,6 +2,7 @@
 #include "engine/ui/ImageQuads.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kw {
 namespace {
@@ -56,7 +57,13 @@ void AppendFilled(const QuadPlacement& placement, const ImageLook& look, const Q
   if (amount <= 0.0f) return;
   Box rect = placement.rect;
   Rect uv = SpriteUv(look.sprite);
-  const bool fromEnd = look.fillOrigin == FillOrigin::End;
+  if (look.fillMethod == FillMethod::Radial360) {
+    if (look.radialTexture) {
+      AppendQuad(placement, rect, look.radialTexture, Rect{0, 0, 1, 1}, look.colour, stencil, out);
+    }
+    return;
+  }
+  const bool fromEnd = look.fillOrigin == kFillFromEnd;
   if (look.fillMethod == FillMethod::Horizontal) {
     const float cut = rect.size.x * (1.0f - amount);
     const float uvCut = uv.width * (1.0f - amount);
@@ -78,7 +85,62 @@ void AppendFilled(const QuadPlacement& placement, const ImageLook& look, const Q
   AppendQuad(placement, rect, SpriteTexture(look.sprite), uv, look.colour, stencil, out);
 }
 
+// Shortest distance in texels from `p` to the ray from the centre at `angle` (radians).
+float DistanceToRay(Vec2 p, float angle) {
+  const Vec2 direction(std::cos(angle), std::sin(angle));
+  const float along = glm::dot(p, direction);
+  if (along <= 0.0f) return glm::length(p);
+  return std::abs(p.x * direction.y - p.y * direction.x);
+}
+
 }  // namespace
+
+void PaintRadialFill(const Sprite* sprite, float amount, int origin, bool clockwise, Image& out,
+                     int maxSide) {
+  constexpr float kTau = 6.2831853f;
+  const Image* source = sprite && sprite->texture ? &sprite->texture->Pixels() : nullptr;
+  if (source && source->Empty()) source = nullptr;
+  const Vec2 texels = source ? sprite->TexelSize() : Vec2(static_cast<float>(maxSide));
+  const int width = std::clamp(static_cast<int>(texels.x), 1, maxSide);
+  const int height = std::clamp(static_cast<int>(texels.y), 1, maxSide);
+  if (out.Width() != width || out.Height() != height) out = Image(width, height);
+  const float share = std::clamp(amount, 0.0f, 1.0f);
+  // The start direction: bottom, right, top, left; angles grow the way the fill runs.
+  static constexpr float kStart[4] = {-kTau / 4, 0.0f, kTau / 4, kTau / 2};
+  const float start = kStart[std::clamp(origin, 0, 3)];
+  const float sweep = share * kTau;
+  const float direction = clockwise ? -1.0f : 1.0f;
+  const Vec2 centre(width * 0.5f, height * 0.5f);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Vec2 p = Vec2(x + 0.5f, y + 0.5f) - centre;
+      float turned = direction * (std::atan2(p.y, p.x) - start);
+      turned = std::fmod(std::fmod(turned, kTau) + kTau, kTau);
+      float coverage;
+      if (share >= 1.0f) {
+        coverage = 1.0f;
+      } else if (share <= 0.0f) {
+        coverage = 0.0f;
+      } else {
+        const float toStart = DistanceToRay(p, start);
+        const float toEnd = DistanceToRay(p, start + direction * sweep);
+        const float edge = std::min(toStart, toEnd);
+        coverage = std::clamp(turned <= sweep ? 0.5f + edge : 0.5f - edge, 0.0f, 1.0f);
+      }
+      Rgba8 texel{255, 255, 255, 255};
+      if (source) {
+        const int sx =
+            static_cast<int>(sprite->uv.x * source->Width() + (x + 0.5f) * texels.x / width);
+        const int sy =
+            static_cast<int>(sprite->uv.y * source->Height() + (y + 0.5f) * texels.y / height);
+        texel = source->At(std::clamp(sx, 0, source->Width() - 1),
+                           std::clamp(sy, 0, source->Height() - 1));
+      }
+      texel.a = static_cast<uint8_t>(std::lround(texel.a * coverage));
+      out.At(x, y) = texel;
+    }
+  }
+}
 
 void AppendQuad(const QuadPlacement& placement, Box rect, const Texture* texture, Rect uv,
                 Vec4 colour, const QuadStencil& stencil, std::vector<UiQuad>& out) {

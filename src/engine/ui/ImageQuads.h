@@ -11,9 +11,11 @@
 namespace kw {
 
 enum class ImageType { Simple, Sliced, Filled };
-enum class FillMethod { Horizontal, Vertical };
-// Where a fill grows from: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top.
-enum class FillOrigin { Start = 0, End = 1 };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+// Where a fill grows from: across, 0 left and 1 right; up, 0 bottom and 1 top; round, 0 bottom,
+// 1 right, 2 top and 3 left.
+constexpr int kFillFromStart = 0;
+constexpr int kFillFromEnd = 1;
 
 // Where the image lands on screen.
 struct QuadPlacement {
@@ -37,12 +39,20 @@ struct ImageLook {
   bool preserveAspect = false;  // Simple: fit the picture inside the rect without stretching it
   bool fillCenter = true;       // Sliced: false leaves the middle out, for frames
   FillMethod fillMethod = FillMethod::Horizontal;
-  FillOrigin fillOrigin = FillOrigin::Start;
-  float fillAmount = 1.0f;  // Filled: 0..1
+  int fillOrigin = kFillFromStart;
+  bool fillClockwise = true;  // round fills
+  float fillAmount = 1.0f;    // Filled: 0..1
+  // Round fills: the picture already cut to its wedge (see PaintRadialFill), drawn whole.
+  const Texture* radialTexture = nullptr;
 };
 
 void AppendImageQuads(const QuadPlacement& placement, const ImageLook& look,
                       const QuadStencil& stencil, std::vector<UiQuad>& out);
+
+// Paints `sprite` (white when null) cut to the wedge a round fill of `amount` shows, with a soft
+// edge a texel wide, into `out` at most `maxSide` texels each way.
+void PaintRadialFill(const Sprite* sprite, float amount, int origin, bool clockwise, Image& out,
+                     int maxSide = 256);
 
 // One textured quad in place, rotated with its owner: the building block of images and labels.
 void AppendQuad(const QuadPlacement& placement, Box rect, const Texture* texture, Rect uv,

@@ -14,7 +14,8 @@
 namespace kw {
 namespace {
 
-constexpr float kCaretWidth = 4.0f;     // layout units
+constexpr float kCaretWidth = 4.0f;  // layout units
+constexpr const char* kCaretName = "Caret";
 constexpr double kBlinkSeconds = 0.53;  // real seconds per half blink: blinks on paused popups too
 
 }  // namespace
@@ -32,17 +33,20 @@ void InputField::Describe(kw::Type<InputField>& type) {
 }
 
 void InputField::Awake() {
-  // The caret is a thin bar inside the text's label; made here so content never has to.
+  // The caret is a thin bar inside the text's label, made here so content never has to; a copy
+  // of a field brings its caret along.
   if (Label* label = textComponent.TryGet()) {
-    SceneObject& bar = Object().GetScene().Create("Caret", &label->Object());
-    auto& rect = bar.Add<RectTransform>();
-    rect.anchorMin = rect.anchorMax = Vec2(0.0f);
-    rect.pivot = Vec2(0.5f, 0.0f);
-    auto& image = bar.Add<UiImage>();
-    image.raycastTarget = false;
-    image.color = caretColor;
-    bar.Hide();
-    caret_ = &bar;
+    SceneObject* bar = label->Object().Child(kCaretName);
+    if (!bar) {
+      bar = &Object().GetScene().Create(kCaretName, &label->Object());
+      auto& rect = bar->Add<RectTransform>();
+      rect.anchorMin = rect.anchorMax = Vec2(0.0f);
+      rect.pivot = Vec2(0.5f, 0.0f);
+      bar->Add<UiImage>().raycastTarget = false;
+    }
+    if (auto* image = bar->Get<UiImage>()) image->color = caretColor;
+    bar->Hide();
+    caret_ = bar;
   }
   edit_.SetText(text);
   text = edit_.Text();

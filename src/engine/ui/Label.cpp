@@ -112,7 +112,7 @@ LayoutSizes Label::Sizes() {
   TextSettings wrapped = settings;
   wrapped.box.y = 1e6f;
   wrapped.bestFit = false;
-  const float height = LayoutText(text, wrapped).extent.y / lastPixelsPerUnit_;
+  const float height = Cached(wrapped_, wrapped).extent.y / lastPixelsPerUnit_;
   LayoutSizes sizes;
   sizes.preferred = Vec2(std::ceil(width), std::ceil(height));
   return sizes;

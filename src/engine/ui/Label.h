@@ -51,7 +51,8 @@ class Label : public Graphic {
   const TextLayoutResult& Cached(Cache& cache, const TextSettings& settings);
 
   Cache drawn_;
-  Cache measured_;
+  Cache measured_;  // on one line, for the preferred width
+  Cache wrapped_;   // wrapped at the present width, for the preferred height
   float lastPixelsPerUnit_ = 1.0f;
 };
 

@@ -88,7 +88,7 @@ class Pass {
   }
 
   void Element(SceneObject& object, const Box& parentRect, Visit visit, bool root = false) {
-    if (!object.ActiveSelf()) return;
+    if (!object.ActiveSelf() || object.Destroyed()) return;
     RectTransform* rect = object.Get<RectTransform>();
     if (rect && !root) {
       rect->PlaceIn(parentRect);
@@ -189,7 +189,7 @@ class Pass {
 };
 
 void CollectRootCanvases(SceneObject& object, std::vector<Canvas*>& out) {
-  if (!object.ActiveSelf()) return;
+  if (!object.ActiveSelf() || object.Destroyed()) return;
   if (auto* canvas = object.Get<Canvas>(); canvas && canvas->IsRoot()) {
     if (canvas->Enabled()) out.push_back(canvas);
     return;

@@ -1,25 +1,14 @@
 // The GL renderer drawing what blends (far to near), the edge smoothing and the 2D overlay.
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
-#include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "platform/gl/GlPass.h"
 #include "platform/gl/GlRenderer.h"
 
 namespace kw {
 
-using gl::AnyWeight;
-using gl::FrustumPlanes;
 using gl::InMask;
 using gl::Intersects;
-using gl::IsBlended;
-using gl::kJointUnit;
-using gl::kShadowBias;
-using gl::kShadowCasterReach;
-using gl::kShadowUnit;
 using gl::ProgramKind;
 
 void GlRenderer::StreamDynamic(const std::vector<DynamicVertex>& vertices,
@@ -54,7 +43,9 @@ void GlRenderer::DrawBlended(const FrameData& frame, Pass& pass, const std::vect
     if (line.points.size() < 2 || !line.material || !InMask(pass.mask, line.layer)) continue;
     Bounds b{line.points[0], line.points[0]};
     for (const Vec3& p : line.points) b.min = glm::min(b.min, p), b.max = glm::max(b.max, p);
-    b.min -= Vec3(line.width), b.max += Vec3(line.width);
+    float widest = line.width;
+    for (float w : line.widths) widest = std::max(widest, w);
+    b.min -= Vec3(widest), b.max += Vec3(widest);
     if (!Intersects(pass.planes, b)) continue;
     entries.push_back({distanceTo(b.Center()), line.material->renderQueue, 1, static_cast<int>(i)});
   }

@@ -1,24 +1,15 @@
 // The GL renderer drawing meshes: materials, skins, blend shapes and instanced runs.
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
-#include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "platform/gl/GlPass.h"
 #include "platform/gl/GlRenderer.h"
 
 namespace kw {
 
 using gl::AnyWeight;
-using gl::FrustumPlanes;
-using gl::InMask;
-using gl::Intersects;
 using gl::IsBlended;
 using gl::kJointUnit;
-using gl::kShadowBias;
-using gl::kShadowCasterReach;
 using gl::kShadowUnit;
 using gl::ProgramKind;
 
@@ -188,8 +179,8 @@ void GlRenderer::DrawOne(const FrameData& frame, Pass& pass, int index, RenderSt
   gl::GpuMesh& gpu = resources_.Mesh(*item.mesh, frameNumber_);
   if (!gpu.indices) return;
   const bool skinned = !item.jointPalette.empty() && gpu.skinned;
-  const gl::Program& p =
-      Use(pass.shadowPass ? ProgramKind::Shadow : ProgramKind::Surface, skinned, false);
+  const gl::Program& p = Use(pass.shadowPass ? ProgramKind::Shadow : ProgramKind::Surface, skinned,
+                             false, !pass.shadowPass && item.material->GetFloat("_Cutoff") > 0.0f);
   SetFrameUniforms(p, frame, pass);
   SetMaterial(p, *item.material, pass, item.receiveShadows);
   if (pass.shadowPass) {
@@ -219,8 +210,8 @@ void GlRenderer::DrawInstanced(const FrameData& frame, Pass& pass, const std::ve
   std::vector<Mat4> worlds;
   worlds.reserve(group.size());
   for (int i : group) worlds.push_back(frame.items[i].world);
-  const gl::Program& p =
-      Use(pass.shadowPass ? ProgramKind::Shadow : ProgramKind::Surface, false, true);
+  const gl::Program& p = Use(pass.shadowPass ? ProgramKind::Shadow : ProgramKind::Surface, false,
+                             true, !pass.shadowPass && first.material->GetFloat("_Cutoff") > 0.0f);
   SetFrameUniforms(p, frame, pass);
   SetMaterial(p, *first.material, pass, first.receiveShadows);
   if (pass.shadowPass) {
@@ -259,21 +250,38 @@ void GlRenderer::DrawOpaque(const FrameData& frame, Pass& pass, std::vector<int>
     const void* material = pass.shadowPass && !it.material->doubleSided ? nullptr : it.material;
     return std::make_tuple(!simple(i), material, it.mesh->Id(), it.submesh, it.receiveShadows);
   };
+  auto distance = [&](int i) { return glm::length(itemBounds_[i].Center() - pass.cameraPos); };
   std::sort(items.begin(), items.end(), [&](int a, int b) { return key(a) < key(b); });
-  RenderStats& stats = *pass.stats;
-  std::vector<int> run;
+  struct Run {
+    float nearest;
+    size_t begin, end;
+  };
+  std::vector<Run> runs;
   for (size_t i = 0; i < items.size();) {
     size_t j = i + 1;
     if (simple(items[i])) {
       while (j < items.size() && simple(items[j]) && key(items[j]) == key(items[i])) ++j;
     }
-    if (j - i >= 2) {
-      run.assign(items.begin() + i, items.begin() + j);
-      DrawInstanced(frame, pass, run, stats);
-    } else {
-      DrawOne(frame, pass, items[i], stats);
-    }
+    // Near to far, runs and the instances inside them: hidden pixels are then never shaded,
+    // which is most of the cost when the processor draws.
+    std::sort(items.begin() + i, items.begin() + j,
+              [&](int a, int b) { return distance(a) < distance(b); });
+    runs.push_back({distance(items[i]), i, j});
     i = j;
+  }
+  if (!pass.shadowPass) {
+    std::sort(runs.begin(), runs.end(),
+              [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+  }
+  RenderStats& stats = *pass.stats;
+  std::vector<int> group;
+  for (const Run& r : runs) {
+    if (r.end - r.begin >= 2) {
+      group.assign(items.begin() + r.begin, items.begin() + r.end);
+      DrawInstanced(frame, pass, group, stats);
+    } else {
+      DrawOne(frame, pass, items[r.begin], stats);
+    }
   }
   glBindVertexArray(0);
 }

@@ -17,10 +17,8 @@ using gl::FrustumPlanes;
 using gl::InMask;
 using gl::Intersects;
 using gl::IsBlended;
-using gl::kJointUnit;
 using gl::kShadowBias;
 using gl::kShadowCasterReach;
-using gl::kShadowUnit;
 using gl::ProgramKind;
 
 GlRenderer::GlRenderer(GlRendererSettings settings) : settings_(settings) {
@@ -38,8 +36,7 @@ GlRenderer::GlRenderer(GlRendererSettings settings) : settings_(settings) {
                 (settings_.quality == RenderQuality::Auto && software_);
   samples_ = settings_.msaaSamples < 0 ? (lowQuality_ ? 0 : 4) : settings_.msaaSamples;
   if (settings_.shadowMapSize < 0) settings_.shadowMapSize = lowQuality_ ? 1024 : 2048;
-  smoothing_ =
-      samples_ == 0 && (settings_.edgeSmoothing < 0 ? lowQuality_ : settings_.edgeSmoothing > 0);
+  smoothing_ = samples_ == 0 && settings_.edgeSmoothing;
   samples_ = std::min(samples_, static_cast<int>(maxSamples));
   if (samples_ == 1) samples_ = 0;
 
@@ -102,8 +99,8 @@ std::string GlRenderer::Description() const {
   return out;
 }
 
-const gl::Program& GlRenderer::Use(ProgramKind kind, bool skinned, bool instanced) {
-  gl::ProgramVariant variant{kind, skinned, instanced};
+const gl::Program& GlRenderer::Use(ProgramKind kind, bool skinned, bool instanced, bool alphaTest) {
+  gl::ProgramVariant variant{kind, skinned, instanced, alphaTest};
   auto it = programs_.find(variant);
   if (it == programs_.end())
     it = programs_.emplace(variant, gl::BuildProgram(variant, lowQuality_)).first;
@@ -276,9 +273,9 @@ void GlRenderer::RenderCamera(const FrameData& frame, const CameraData& camera) 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // our left-handed meshes wind clockwise seen from the front
-  if (camera.clear == ClearMode::Sky) DrawSky(frame, pass.viewProj);
-
   DrawOpaque(frame, pass, opaque);
+  // The sky goes behind what was drawn, so only the pixels it shows are shaded.
+  if (camera.clear == ClearMode::Sky) DrawSky(frame, pass.viewProj);
   DrawBlended(frame, pass, blended);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
@@ -443,6 +440,7 @@ void GlRenderer::DrawSky(const FrameData& frame, const Mat4& viewProj) {
   glUniform3fv(p.sunDir, 1, glm::value_ptr(glm::normalize(l.sunDirection)));
   glUniform3fv(p.sunColor, 1, glm::value_ptr(l.sunColor));
   glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -19,7 +19,8 @@ enum class RenderQuality { Auto, Low, High };
 struct GlRendererSettings {
   RenderQuality quality = RenderQuality::Auto;  // Auto: Low on software drivers, else High
   int msaaSamples = -1;                         // -1 picks: 4 at High quality, none at Low
-  int edgeSmoothing = -1;  // without MSAA: -1 smooths on the low-quality path, 0 never, 1 always
+  bool edgeSmoothing =
+      false;  // without MSAA: a pass that softens edges (a quarter of a software frame)
   int shadowMapSize = -1;  // texels each way; -1: 2048 at High quality, 1024 at Low; 0: none
 };
 
@@ -55,7 +56,8 @@ class GlRenderer : public Renderer {
     Vec4 color;
   };
 
-  const gl::Program& Use(gl::ProgramKind kind, bool skinned, bool instanced);
+  const gl::Program& Use(gl::ProgramKind kind, bool skinned, bool instanced,
+                         bool alphaTest = false);
   void RenderCamera(const FrameData& frame, const CameraData& camera);
   void ShadowPass(const FrameData& frame, const CameraData& camera, const Mat4& viewProj);
   void DrawSky(const FrameData& frame, const Mat4& viewProj);

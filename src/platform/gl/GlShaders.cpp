@@ -128,7 +128,7 @@ float Sunlit() {
 // Keeps bright sunlit colours from clipping flat: linear below 0.8, easing towards 1 above.
 vec3 Shoulder(vec3 c) {
   vec3 over = max(c - 0.8, 0.0);
-  return min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
+  return min(c, 0.8) + 0.2 * over / (over + 0.2);
 }
 
 void main() {
@@ -144,7 +144,9 @@ void main() {
     float d = length(vUv * 2.0 - 1.0);
     albedo.a *= clamp((1.0 - d) * 2.5, 0.0, 1.0);
   }
+#ifdef ALPHA_TEST
   if (albedo.a < uCutoff) discard;
+#endif
 
   vec3 colour = albedo.rgb;
   if (uLit > 0.5) {
@@ -163,7 +165,8 @@ void main() {
     vec3 h = normalize(l + v);
     float spec = pow(max(dot(n, h), 0.0), mix(12.0, 80.0, uGloss)) * uGloss * sun;
     colour += uSunColor * spec * 0.6;
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * uRim;
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float rim = edge * edge * edge * uRim;
     colour += uRimColor * rim * (0.35 + 0.65 * shade) * (0.6 + 0.4 * max(n.y, 0.0));
     colour = Shoulder(colour);
   }
@@ -290,14 +293,17 @@ in vec2 vUv;
 uniform sampler2D uMainTex;
 uniform vec2 uScreen;  // texel size
 out vec4 fragColor;
-float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+float Luma(vec3 c) { return c.g * 0.6 + c.r * 0.3; }
 void main() {
-  vec3 nw = texture(uMainTex, vUv + vec2(-1.0, -1.0) * uScreen).rgb;
-  vec3 ne = texture(uMainTex, vUv + vec2(1.0, -1.0) * uScreen).rgb;
-  vec3 sw = texture(uMainTex, vUv + vec2(-1.0, 1.0) * uScreen).rgb;
-  vec3 se = texture(uMainTex, vUv + vec2(1.0, 1.0) * uScreen).rgb;
-  vec3 m = texture(uMainTex, vUv).rgb;
-  float lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se), lm = Luma(m);
+  // The test for an edge reads texels unfiltered: most pixels end here, so it must be cheap.
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uMainTex, 0) - 1;
+  vec3 m = texelFetch(uMainTex, at, 0).rgb;
+  float lnw = Luma(texelFetch(uMainTex, clamp(at + ivec2(-1, -1), ivec2(0), last), 0).rgb);
+  float lne = Luma(texelFetch(uMainTex, clamp(at + ivec2(1, -1), ivec2(0), last), 0).rgb);
+  float lsw = Luma(texelFetch(uMainTex, clamp(at + ivec2(-1, 1), ivec2(0), last), 0).rgb);
+  float lse = Luma(texelFetch(uMainTex, clamp(at + ivec2(1, 1), ivec2(0), last), 0).rgb);
+  float lm = Luma(m);
   float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
   float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
   if (hi - lo < max(0.04, hi * 0.12)) {
@@ -339,6 +345,7 @@ Program BuildProgram(const ProgramVariant& variant, bool lowQuality) {
   if (lowQuality) header += "#define LOW_QUALITY\n";
   if (variant.skinned) header += "#define SKINNED\n";
   if (variant.instanced) header += "#define INSTANCED\n";
+  if (variant.alphaTest) header += "#define ALPHA_TEST\n";
   const char* vs = kSurfaceVertex;
   const char* fs = kSurfaceFragment;
   switch (variant.kind) {

@@ -32,8 +32,11 @@ struct ProgramVariant {
   ProgramKind kind = ProgramKind::Surface;
   bool skinned = false;
   bool instanced = false;
+  bool alphaTest =
+      false;  // discards texels under "_Cutoff"; costs early depth tests, so only when asked
   bool operator<(const ProgramVariant& o) const {
-    return std::tie(kind, skinned, instanced) < std::tie(o.kind, o.skinned, o.instanced);
+    return std::tie(kind, skinned, instanced, alphaTest) <
+           std::tie(o.kind, o.skinned, o.instanced, o.alphaTest);
   }
 };
 

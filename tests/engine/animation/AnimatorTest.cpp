@@ -114,7 +114,7 @@ class AnimatorTest : public test::EngineTest {
   }
 
   SceneObject& Node(SceneObject& dog, const char* name) {
-    SceneObject* n = dog.Get<ModelRenderer>()->FindNode(name);
+    SceneObject* n = dog.GetInChildren<ModelRenderer>()->FindNode(name);
     EXPECT_NE(n, nullptr) << name;
     return *n;
   }
@@ -206,6 +206,27 @@ TEST_F(AnimatorTest, CopiesAnimateOnTheirOwnAndSwappedControllersStartAfresh) {
   Run(0.25f);
   EXPECT_EQ(Node(rex, "Hips").transform.localPosition.z, rexHips) << "Lie does not walk";
   EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(AnimatorTest, AnimatorKeepsItsStateUntilItsModelArrives) {
+  SceneObject& dog = S().Create("Late");
+  auto& animator = Add<Animator>(dog, "Animator");
+  Add<EatListener>(dog, "EatListener");
+  animator.controller = ControllerLibrary::Get("test/Dog");
+  animator.Play("Eat");
+  Run(0.5f);  // no model: a state lasts a second
+  EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Eat"));
+  EXPECT_NEAR(animator.GetCurrentStateInfo().normalizedTime, 0.5f, 0.02f);
+  // The model comes in a child; the clip's length counts from then on.
+  SceneObject& body = S().Create("Body", &dog);
+  body.Hide();
+  Add<ModelRenderer>(body, "ModelRenderer").model = ModelLibrary::Get("test/Dog");
+  body.Show();
+  Frames(1);
+  EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("Eat")) << "not started over";
+  animator.Play("Eat", 0, 0.6f);
+  Frames(1);
+  EXPECT_EQ(Node(body, "Body").Get<SkinnedMeshRenderer>()->GetBlendShapeWeight(0), 100.0f);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // selected control.
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -191,6 +193,26 @@ TEST_F(ControlsTest, PressesMissingTheInterfaceReachTheWorld) {
   Input::FingerUp(0, {50, 700});
   Frames(1);
   EventSystem::SetWorldPicker(nullptr);
+}
+
+TEST_F(ControlsTest, TheMainCameraPicksTheColliderUnderTheFinger) {
+  SceneObject& eye = S().Create("Eye");
+  eye.tag = "MainCamera";
+  eye.transform.localPosition = Vec3(0, 1, -10);
+  eye.Add<Camera>();
+  struct Presses : Component {
+    int downs = 0;
+    void OnPointerDown(PointerEvent&) override { ++downs; }
+  };
+  SceneObject& ball = S().Create("Ball");
+  ball.transform.localPosition = Vec3(0, 1, 0);
+  ball.Add<SphereCollider>();
+  auto& presses = ball.Add<Presses>();
+  Frames(2);
+  Tap({640, 360});  // straight ahead
+  EXPECT_EQ(presses.downs, 1);
+  Tap({40, 40});  // off to the side: nothing there
+  EXPECT_EQ(presses.downs, 1);
 }
 
 }  // namespace

@@ -90,16 +90,16 @@ TEST(ImageQuads, FillCropsPictureAndRect) {
   look.type = ImageType::Filled;
   struct Case {
     FillMethod method;
-    FillOrigin origin;
+    int origin;
     float amount;
     Rect rect;
     Rect uv;
   };
   const Case cases[] = {
-      {FillMethod::Horizontal, FillOrigin::Start, 0.25f, {0, 0, 50, 40}, {0, 0, 0.25f, 1}},
-      {FillMethod::Horizontal, FillOrigin::End, 0.25f, {150, 0, 50, 40}, {0.75f, 0, 0.25f, 1}},
-      {FillMethod::Vertical, FillOrigin::Start, 0.5f, {0, 0, 200, 20}, {0, 0, 1, 0.5f}},
-      {FillMethod::Horizontal, FillOrigin::Start, 7.0f, {0, 0, 200, 40}, {0, 0, 1, 1}},
+      {FillMethod::Horizontal, kFillFromStart, 0.25f, {0, 0, 50, 40}, {0, 0, 0.25f, 1}},
+      {FillMethod::Horizontal, kFillFromEnd, 0.25f, {150, 0, 50, 40}, {0.75f, 0, 0.25f, 1}},
+      {FillMethod::Vertical, kFillFromStart, 0.5f, {0, 0, 200, 20}, {0, 0, 1, 0.5f}},
+      {FillMethod::Horizontal, kFillFromStart, 7.0f, {0, 0, 200, 40}, {0, 0, 1, 1}},
   };
   for (const Case& c : cases) {
     look.fillMethod = c.method;
@@ -136,6 +136,33 @@ TEST(ImageQuads, ASlicedBarFillsByGrowingWithItsEndsWhole) {
   for (const UiQuad& q : quads) right = std::max(right, q.rect.x + q.rect.width);
   EXPECT_FLOAT_EQ(right, 200);
   EXPECT_FLOAT_EQ(quads[0].uv.x, pill->uv.x);  // the left end is the sprite's own corner
+}
+
+TEST(ImageQuads, RoundFillsCutTheirWedge) {
+  struct Case {
+    float amount;
+    int origin;
+    bool clockwise;
+    // Which quarter's middle shows: top right, top left, bottom left, bottom right.
+    bool shown[4];
+  };
+  const Case cases[] = {
+      {0.25f, 2, true, {true, false, false, false}},  // from the top, clockwise
+      {0.5f, 0, false, {true, false, false, true}},   // from the bottom, the right half
+      {0.5f, 0, true, {false, true, true, false}},    // from the bottom, the left half
+      {0.75f, 3, true, {true, true, false, true}},    // from the left, all but the bottom left
+      {0.0f, 0, true, {false, false, false, false}}, {1.0f, 1, true, {true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    Image wedge;
+    PaintRadialFill(nullptr, c.amount, c.origin, c.clockwise, wedge, 64);
+    ASSERT_EQ(wedge.Width(), 64);
+    const int at[4][2] = {{48, 48}, {16, 48}, {16, 16}, {48, 16}};
+    for (int q = 0; q < 4; ++q) {
+      EXPECT_EQ(wedge.At(at[q][0], at[q][1]).a > 128, c.shown[q])
+          << c.amount << " from " << c.origin << " quarter " << q;
+    }
+  }
 }
 
 TEST(ImageQuads, PiecesTurnAboutTheImagesPivot) {
