@@ -11,8 +11,9 @@ namespace kw {
 
 namespace {
 
-std::vector<Camera*>& Listed() {
-  static std::vector<Camera*> cameras;
+// Weak, so a run of the engine dropped without shutting down (a kill) leaves no dangling entry.
+std::vector<Ref<Camera>>& Listed() {
+  static std::vector<Ref<Camera>> cameras;
   return cameras;
 }
 
@@ -39,19 +40,23 @@ void Camera::Describe(Type<Camera>& type) {
 
 void Camera::OnEnable() { Listed().push_back(this); }
 
-void Camera::OnDisable() { std::erase(Listed(), this); }
+void Camera::OnDisable() {
+  std::erase_if(Listed(), [this](const Ref<Camera>& c) { return !c || c.TryGet() == this; });
+}
 
 Camera* Camera::Main() {
-  for (Camera* c : Listed()) {
-    if (c->IsActiveAndEnabled() && c->Object().CompareTag("MainCamera")) return c;
+  for (const Ref<Camera>& listed : Listed()) {
+    Camera* c = listed.TryGet();
+    if (c && c->IsActiveAndEnabled() && c->Object().CompareTag("MainCamera")) return c;
   }
   return nullptr;
 }
 
 std::vector<Camera*> Camera::AllShown() {
   std::vector<Camera*> shown;
-  for (Camera* c : Listed()) {
-    if (c->IsActiveAndEnabled()) shown.push_back(c);
+  for (const Ref<Camera>& listed : Listed()) {
+    Camera* c = listed.TryGet();
+    if (c && c->IsActiveAndEnabled()) shown.push_back(c);
   }
   std::stable_sort(shown.begin(), shown.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
