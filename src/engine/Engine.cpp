@@ -159,12 +159,12 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterSceneTypes(registry);
   RegisterPhysicsTypes(registry);
   RegisterNavigationTypes(registry);
+  RegisterAudioTypes(registry);
   RegisterUiTypes(registry);
   RegisterGraphicsTypes(registry);
   RegisterAnimationTypes(registry);
   RegisterCameraTypes(registry);
   RegisterParticleTypes(registry);
-  RegisterAudioTypes(registry);
 }
 
 }  // namespace kw

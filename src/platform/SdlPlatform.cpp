@@ -6,10 +6,12 @@
 
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
 #include "engine/graphics/RenderSystem.h"
 #include "engine/input/Input.h"
 #include "platform/Window.h"
+#include "platform/audio/MixerAudioDevice.h"
 
 namespace kw {
 namespace {
@@ -51,6 +53,8 @@ class SdlPlatform : public Platform {
   void Attach(Engine& engine) override {
     engine_ = &engine;
     RenderSystem::Of(engine).SetRenderer(&window_->Renderer());
+    // The speakers, or a silent stand-in on a machine without sound.
+    if (auto* audio = engine.FindSystem<AudioSystem>()) audio->SetDevice(OpenSpeakers());
   }
 
   bool PumpEvents() override {

@@ -171,6 +171,33 @@ TEST_F(GlRendererTest, SkinningAndBlendShapesMoveVertices) {
   EXPECT_EQ(image.At(kRight - 4, kMid), (Rgba8{0, 0, 255, 255}));
 }
 
+TEST_F(GlRendererTest, LinesAndParticlesFaceTheCameraAndKeepToTheirLayers) {
+  Material* rope = Flat({1, 0, 1, 1}, ShaderKind::Line);
+  LineStrip line;
+  line.points = {{-1.5f, 0.5f, 0}, {0, 0.5f, 0}, {1.5f, 0.5f, 0}};
+  line.width = 0.2f;
+  line.material = rope;
+  frame_.lines.push_back(line);
+  Material* dots = Flat({0, 1, 1, 1}, ShaderKind::Particle);
+  ParticleBatch near, hidden;
+  near.particles.push_back({Vec3(0, -0.5f, 0), 0.5f, Vec4(1.0f), 0.0f});
+  near.material = dots;
+  hidden = near;
+  hidden.particles[0].position = Vec3(-0.6f, -0.5f, 0);
+  hidden.layer = 4;
+  frame_.particles = {near, hidden};
+  frame_.cameras[0].cullingMask = ~(1u << 4);
+  Image image = Render();
+  const int lineY = kMid + kSize / 4, dotY = kMid - kSize / 4;
+  EXPECT_EQ(image.At(kLeft, lineY), (Rgba8{255, 0, 255, 255}));
+  EXPECT_EQ(image.At(kRight, lineY), (Rgba8{255, 0, 255, 255}));
+  EXPECT_EQ(image.At(kLeft, lineY + 8), (Rgba8{0, 0, 0, 255}));
+  // A soft dot: solid in the middle, nothing at its corner; the hidden layer's dot is not there.
+  EXPECT_EQ(image.At(kMid, dotY), (Rgba8{0, 255, 255, 255}));
+  EXPECT_EQ(image.At(kMid + 7, dotY + 7), (Rgba8{0, 0, 0, 255}));
+  EXPECT_EQ(image.At(static_cast<int>((1 - 0.6f) * kMid), dotY), (Rgba8{0, 0, 0, 255}));
+}
+
 TEST_F(GlRendererTest, BlendedSurfacesDrawFarToNear) {
   // Listed near first: sorting must still put the far one underneath. Particle materials blend
   // without lighting, so the colours stay exact.

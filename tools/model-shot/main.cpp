@@ -18,10 +18,13 @@ namespace {
 using namespace kw;
 
 constexpr const char* kUsage =
-    "usage: kw-model-shot MODEL.glb|demo OUT.png [CLIP] [SECONDS] [--size WxH]\n";
+    "usage: kw-model-shot MODEL.glb|demo OUT.png [CLIP] [SECONDS] [--size WxH] [--with "
+    "MORE.glb]...\n"
+    "  --with adds more models at their own places around the first, which the shot frames\n";
 
 struct Options {
   std::string model, out, clip;
+  std::vector<std::string> more;
   float time = 0.0f;
   int width = 1280, height = 720;
 };
@@ -32,6 +35,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     std::string a = argv[i];
     if (a == "--size" && i + 1 < argc) {
       if (!ParseWindowSize(argv[++i], o.width, o.height)) return false;
+    } else if (a == "--with" && i + 1 < argc) {
+      o.more.push_back(argv[++i]);
     } else {
       plain.push_back(a);
     }
@@ -51,7 +56,7 @@ struct Stage {
   std::vector<std::vector<Mat4>> palettes;
   std::vector<std::vector<float>> weights;
   FrameData frame;
-  Bounds bounds;
+  Bounds bounds{Vec3(1.0f), Vec3(-1.0f)};  // empty until something is added
 };
 
 MaterialPtr Paint(Stage& s, Vec3 colour, float gloss = 0.15f) {
@@ -202,7 +207,8 @@ void AddModel(Stage& s, const ModelAsset& model, const std::string& clipName, fl
     }
     s.meshes.push_back(mm.mesh);
   }
-  s.bounds = model.RestBounds();
+  // The first model frames the shot; the others are its surroundings.
+  if (s.bounds.max.x < s.bounds.min.x) s.bounds = model.RestBounds();
 }
 
 void FrameTheShot(Stage& s, int width, int height) {
@@ -241,12 +247,17 @@ int main(int argc, char** argv) {
   try {
     Stage stage;
     ModelAsset model;
+    std::vector<ModelAsset> more(o.more.size());
     DemoExtras extras;
     if (o.model == "demo") {
       AddDemoDog(stage);
     } else {
       model = ModelAsset::Load(o.model);
       AddModel(stage, model, o.clip, o.time);
+    }
+    for (size_t i = 0; i < o.more.size(); ++i) {
+      more[i] = ModelAsset::Load(o.more[i]);
+      AddModel(stage, more[i], "", 0.0f);
     }
     FrameTheShot(stage, o.width, o.height);
     if (o.model == "demo") AddDemoExtras(stage, extras);

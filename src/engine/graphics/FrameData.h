@@ -40,11 +40,11 @@ struct CameraData {
 struct Lighting {
   Vec3 sunDirection = glm::normalize(Vec3(-0.4f, -0.8f, 0.45f));  // the way the light travels
   Vec3 sunColor{1.0f, 0.93f, 0.8f};
-  float sunIntensity = 0.85f;
+  float sunIntensity = 0.8f;
   float shadowSoftness = 1.2f;   // filter radius in shadow-map texels
   float shadowStrength = 0.75f;  // 1 is black shade, 0 no shade
   float shadowDistance = 40.0f;  // metres from the camera that still cast shadows
-  Vec3 skyAmbient{0.42f, 0.48f, 0.60f};
+  Vec3 skyAmbient{0.36f, 0.42f, 0.55f};
   Vec3 groundAmbient{0.30f, 0.28f, 0.22f};
   Vec3 rimColor{1.0f, 0.95f, 0.85f};
   float rimStrength = 0.35f;

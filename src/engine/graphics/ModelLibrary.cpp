@@ -1,6 +1,7 @@
 // Models of the content by name, each read once.
 #include "engine/graphics/ModelLibrary.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -44,29 +45,55 @@ bool ValidName(std::string_view name) {
   return true;
 }
 
+// The file of a valid model name, or an empty path when the content has none.
+std::filesystem::path FileOf(const Library& lib, std::string_view name) {
+  for (const char* ext : {".glb", ".gltf"}) {
+    std::filesystem::path file = lib.folder / "models" / (std::string(name) + ext);
+    if (std::filesystem::exists(file)) return file;
+  }
+  return {};
+}
+
 }  // namespace
 
-std::shared_ptr<const ModelAsset> ModelLibrary::Get(std::string_view name) {
+std::shared_ptr<const ModelAsset> ModelLibrary::Find(std::string_view name) {
   Library& lib = Models();
   if (auto it = lib.models.find(name); it != lib.models.end()) return it->second;
+  if (!ValidName(name)) return nullptr;
+  const std::filesystem::path file = FileOf(lib, name);
+  if (file.empty()) return nullptr;
+  auto model = std::make_shared<const ModelAsset>(ModelAsset::Load(file));
+  lib.models.emplace(std::string(name), model);
+  return model;
+}
+
+std::shared_ptr<const ModelAsset> ModelLibrary::Get(std::string_view name) {
   if (!ValidName(name)) throw ContentError("'" + std::string(name) + "' is not a model name");
-  std::filesystem::path file = lib.folder / "models" / (std::string(name) + ".glb");
-  if (!std::filesystem::exists(file)) {
-    std::filesystem::path text = lib.folder / "models" / (std::string(name) + ".gltf");
-    if (!std::filesystem::exists(text)) {
-      throw ContentError("no model '" + std::string(name) + "' in " +
-                         (lib.folder / "models").string());
-    }
-    file = text;
-  }
-  std::shared_ptr<const ModelAsset> model;
   try {
-    model = std::make_shared<const ModelAsset>(ModelAsset::Load(file));
+    if (auto model = Find(name)) return model;
   } catch (const ModelLoadError& e) {
     throw ContentError(e.what());
   }
-  lib.models.emplace(std::string(name), model);
-  return model;
+  throw ContentError("no model '" + std::string(name) + "' in " +
+                     (Models().folder / "models").string());
+}
+
+std::vector<std::string> ModelLibrary::Names() {
+  namespace fs = std::filesystem;
+  const fs::path models = Models().folder / "models";
+  std::vector<std::string> names;
+  std::error_code ec;
+  if (!fs::is_directory(models, ec)) return names;
+  for (auto it = fs::recursive_directory_iterator(models, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const fs::path& file = it->path();
+    const std::string ext = file.extension().string();
+    if (!it->is_regular_file(ec) || (ext != ".glb" && ext != ".gltf")) continue;
+    names.push_back(file.lexically_relative(models).replace_extension().generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 void ModelLibrary::Put(std::string_view name, std::shared_ptr<const ModelAsset> model) {

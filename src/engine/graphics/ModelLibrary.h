@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Type.h"
 #include "engine/graphics/ModelAsset.h"
@@ -22,8 +24,14 @@ class ModelLibrary {
   static void Put(std::string_view name, std::shared_ptr<const ModelAsset> model);
   // The name `model` was found under, or "" for one that is not in the library.
   static std::string NameOf(const ModelAsset* model);
-  // Forgets every model (a new run of the engine).
+  // The model of that name, or null when the content has none; a damaged file throws
+  // ModelLoadError naming it.
+  static std::shared_ptr<const ModelAsset> Find(std::string_view name);
+  // Every model's name in the content, sorted.
+  static std::vector<std::string> Names();
+  // Forgets every model (a new run of the engine, or tests that rewrite files).
   static void Clear();
+  static void Forget() { Clear(); }
 };
 
 // In content a model is written by name and read when the content loads, so a wrong name stops

@@ -34,7 +34,7 @@ void RenderSystem::BuildFrame(FrameData& frame) {
   frame.lines.clear();
   frame.particles.clear();
   frame.overlay.clear();
-  frame.lighting = Lighting{};
+  frame.lighting = lighting;
   const Vec2 screen = App::ScreenSize();
   frame.width = static_cast<int>(screen.x);
   frame.height = static_cast<int>(screen.y);
@@ -47,11 +47,13 @@ void RenderSystem::BuildFrame(FrameData& frame) {
     if (std::find(contributors_.begin(), contributors_.end(), c) != contributors_.end())
       c->Contribute(frame);
   }
+  for (auto& collect : collectors_) collect(frame);
 }
 
 void RenderSystem::Render() {
   BuildFrame(frame_);
   renderer_->Render(frame_);
+  for (auto& hook : afterRender_) hook();
   const std::vector<FrameContributor*> now = contributors_;
   for (FrameContributor* c : now) {
     if (std::find(contributors_.begin(), contributors_.end(), c) != contributors_.end()) {

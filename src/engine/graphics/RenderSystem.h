@@ -2,6 +2,7 @@
 // the renderer (the window's, or a NullRenderer when there is none).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,13 +42,27 @@ class RenderSystem : public EngineSystem {
   // Builds the frame as it would be drawn now, for pictures on demand; its pointers last until
   // the scene next changes.
   void BuildFrame(FrameData& frame);
-  // Draws the frame with the current renderer (the engine calls this each frame).
+  // Draws the frame with the current renderer (the engine calls this each frame), then runs the
+  // after-render hooks.
   void Render() override;
+
+  // The sun, sky and haze every camera draws with.
+  Lighting lighting;
+  // Adds more to each frame after the contributors (the interface's overlay).
+  void AddCollector(std::function<void(FrameData&)> collector) {
+    collectors_.push_back(std::move(collector));
+  }
+  // Runs after each drawn frame (cameras' after-render hooks).
+  void AddAfterRender(std::function<void()> hook) { afterRender_.push_back(std::move(hook)); }
+  // What the last frame held, until the next one (tests, tools).
+  const FrameData& LastFrame() const { return frame_; }
 
  private:
   NullRenderer null_;
   Renderer* renderer_;
   std::vector<FrameContributor*> contributors_;
+  std::vector<std::function<void(FrameData&)>> collectors_;
+  std::vector<std::function<void()>> afterRender_;
   FrameData frame_;
 };
 

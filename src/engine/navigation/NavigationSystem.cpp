@@ -117,8 +117,8 @@ void NavigationSystem::Bake() {
     for (Collider* c : surface->Object().GetAllInChildren<Collider>(true)) {
       const Transform& t = c->Object().transform;
       if (auto* box = dynamic_cast<BoxCollider*>(c)) AddBox(in, area, t, *box);
-      if (auto* mesh = dynamic_cast<MeshCollider*>(c); mesh && mesh->Mesh())
-        AddMesh(in, area, t, *mesh->Mesh());
+      if (auto* mesh = dynamic_cast<MeshCollider*>(c))
+        if (auto triangles = mesh->Triangles()) AddMesh(in, area, t, *triangles);
     }
   }
   for (NavObstacle* o : scene.FindAll<NavObstacle>(true))

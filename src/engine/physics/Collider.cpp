@@ -1,6 +1,7 @@
 // The shapes' fields and their hand-over to the physics system.
 #include "engine/physics/Collider.h"
 
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -62,14 +63,36 @@ ColliderDesc CapsuleCollider::Shape() const {
   return d;
 }
 
-void MeshCollider::Describe(Type<MeshCollider>& type) { type.Base<Collider>(); }
+void MeshCollider::Describe(Type<MeshCollider>& type) {
+  type.Base<Collider>().Field("mesh", &MeshCollider::mesh);
+}
 
-void MeshCollider::SetMesh(std::shared_ptr<const CollisionMesh> mesh) { mesh_ = std::move(mesh); }
+void MeshCollider::SetMesh(std::shared_ptr<const CollisionMesh> triangles) {
+  given_ = std::move(triangles);
+}
+
+std::shared_ptr<const CollisionMesh> MeshCollider::Triangles() const {
+  if (given_) return given_;
+  const Mesh* source = mesh.get();
+  if (!source)
+    if (MeshRenderer* renderer = Object().Get<MeshRenderer>()) source = renderer->mesh.get();
+  if (!source || source->topology != MeshTopology::Triangles) return nullptr;
+  if (!converted_ || convertedId_ != source->Id() || convertedVersion_ != source->Version()) {
+    auto triangles = std::make_shared<CollisionMesh>();
+    triangles->positions = source->positions;
+    if (source->uv0.size() == source->positions.size()) triangles->uvs = source->uv0;
+    triangles->indices = source->indices;
+    converted_ = std::move(triangles);
+    convertedId_ = source->Id();
+    convertedVersion_ = source->Version();
+  }
+  return converted_;
+}
 
 ColliderDesc MeshCollider::Shape() const {
   ColliderDesc d;
   d.shape = ShapeKind::Mesh;
-  d.mesh = mesh_;
+  d.mesh = Triangles();
   return d;
 }
 

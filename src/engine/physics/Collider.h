@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/graphics/Drawable.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -74,20 +75,28 @@ class CapsuleCollider final : public Collider {
 };
 
 // A triangle mesh that stands still or is moved by hand or a kinematic body. Its hits report the
-// texture coordinate under the ray.
+// texture coordinate (first set) under the ray. Its triangles are, first found: those given to
+// SetMesh, the `mesh` field ("model#MeshName"), or the mesh its object's renderer draws (a
+// skinned one in its bind pose).
 class MeshCollider final : public Collider {
  public:
+  MeshPtr mesh;
+
   static void Describe(Type<MeshCollider>& type);
 
   // Replaces the triangles (object-local positions, optional texture coordinates).
-  void SetMesh(std::shared_ptr<const CollisionMesh> mesh);
-  const std::shared_ptr<const CollisionMesh>& Mesh() const { return mesh_; }
+  void SetMesh(std::shared_ptr<const CollisionMesh> triangles);
+  // The triangles in use now, or null.
+  std::shared_ptr<const CollisionMesh> Triangles() const;
 
  protected:
   ColliderDesc Shape() const override;
 
  private:
-  std::shared_ptr<const CollisionMesh> mesh_;
+  std::shared_ptr<const CollisionMesh> given_;
+  // The last mesh turned into triangles, by identity and version, so it is done once.
+  mutable std::shared_ptr<const CollisionMesh> converted_;
+  mutable uint64_t convertedId_ = 0, convertedVersion_ = 0;
 };
 
 }  // namespace kw

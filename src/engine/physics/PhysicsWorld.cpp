@@ -596,13 +596,18 @@ void PhysicsWorld::SetColliderPose(ColliderId id, const Pose& ownerPose) {
   Impl::BodyRec* body = impl_->FindBody(c->desc.body);
   if (!body) {
     c->moved = true;
+    c->object->setWorldTransform(Impl::ColliderFrame(c->desc, ownerPose));
     if (rescaled) {
+      // Bullet keeps per-pair state made for the old shape: the object goes out and back in.
+      bool wasIn = c->inWorld;
+      impl_->RemoveFromWorld(*c);
       c->scale = ownerPose.scale;
       impl_->BuildShape(*c);
       c->object->setCollisionShape(c->shape.get());
+      if (wasIn) impl_->AddToWorld(*c);
+    } else if (c->inWorld) {
+      impl_->world.updateSingleAabb(c->object.get());
     }
-    c->object->setWorldTransform(Impl::ColliderFrame(c->desc, ownerPose));
-    if (c->inWorld) impl_->world.updateSingleAabb(c->object.get());
     return;
   }
   // On a body: only a change of the offset from the body, or of scale, needs work.
@@ -629,9 +634,14 @@ void PhysicsWorld::SetColliderPose(ColliderId id, const Pose& ownerPose) {
       impl_->world.updateSingleAabb(body->rigid.get());
     }
   } else {
+    bool readd = rescaled && c->inWorld;
+    if (readd) impl_->RemoveFromWorld(*c);
     c->object->setCollisionShape(c->shape.get());
     c->object->setWorldTransform(impl_->BodyTransform(*body) * c->local);
-    if (c->inWorld) impl_->world.updateSingleAabb(c->object.get());
+    if (readd)
+      impl_->AddToWorld(*c);
+    else if (c->inWorld)
+      impl_->world.updateSingleAabb(c->object.get());
   }
 }
 

@@ -13,7 +13,8 @@ void RopeSolver::Describe(Type<RopeSolver>& type) {
 }
 
 void Rope::Describe(Type<Rope>& type) {
-  type.Field("start", &Rope::start)
+  type.Base<Drawable>()
+      .Field("start", &Rope::start)
       .Field("end", &Rope::end)
       .Field("length", &Rope::length)
       .Field("points", &Rope::points)
@@ -47,7 +48,32 @@ void Rope::ResetShape() {
   Vec3 a = start ? start->transform.Position() : Object().transform.Position();
   Vec3 b = end ? end->transform.Position() : a + Vec3(0.0f, -length, 0.0f);
   simulation_->Reset(a, b);
+  Rebuild();
+}
+
+void Rope::Rebuild() {
   BuildRopeTube(simulation_->Points(), thickness, sides, geometry_);
+  Mesh& m = *mesh_;
+  m.name = Object().name + " rope";
+  m.positions = geometry_.positions;
+  m.normals = geometry_.normals;
+  m.uv0 = geometry_.uvs;
+  m.indices = geometry_.indices;
+  m.submeshes = {SubMesh{0, static_cast<uint32_t>(m.indices.size()), 0}};
+  m.RecalculateBounds();
+  m.MarkChanged();
+}
+
+void Rope::Collect(FrameData& frame) {
+  const Material* material = SharedMaterial(0);
+  if (!material || mesh_->indices.empty()) return;
+  DrawItem item;
+  item.mesh = mesh_.get();
+  item.material = material;
+  item.layer = Object().layer;
+  item.castShadows = castShadows;
+  item.receiveShadows = receiveShadows;
+  frame.items.push_back(item);
 }
 
 void Rope::Simulate(float dt) {
@@ -62,14 +88,18 @@ void Rope::Simulate(float dt) {
   Vec3 b = end ? end->transform.Position() : simulation_->Points().back();
   simulation_->SetEnds(a, b);
   simulation_->Step(dt);
-  BuildRopeTube(simulation_->Points(), thickness, sides, geometry_);
+  Rebuild();
 }
 
 void Rope::OnEnable() {
+  Drawable::OnEnable();
   ResetShape();
   PhysicsSystem::Current().Enabled(*this);
 }
 
-void Rope::OnDisable() { PhysicsSystem::Current().Disabled(*this); }
+void Rope::OnDisable() {
+  Drawable::OnDisable();
+  PhysicsSystem::Current().Disabled(*this);
+}
 
 }  // namespace kw

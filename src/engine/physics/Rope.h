@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/graphics/Drawable.h"
 #include "engine/physics/RopeSimulation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -21,9 +22,9 @@ class RopeSolver final : public Component {
   static void Describe(Type<RopeSolver>& type);
 };
 
-// A rope hung between two objects, simulated after the cameras have moved, with a tube for the
-// renderer rebuilt every frame.
-class Rope final : public Component {
+// A rope hung between two objects, simulated after the cameras have moved, and drawn as a tube
+// with its first material (texture u around the tube, v along it, one unit per circumference).
+class Rope final : public Drawable {
  public:
   Ref<SceneObject> start;  // the ends follow these objects' world positions
   Ref<SceneObject> end;
@@ -37,6 +38,7 @@ class Rope final : public Component {
 
   const std::vector<Vec3>& Points() const;                    // world space, start to end
   const RopeGeometry& Geometry() const { return geometry_; }  // world space
+  const Mesh& TubeMesh() const { return *mesh_; }
   // Lays the rope straight between its ends again (after a jump of either end).
   void ResetShape();
   // One frame of the rope: called by the engine after the camera rigs.
@@ -45,10 +47,13 @@ class Rope final : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void Collect(FrameData& frame) override;
   RopeSolver* FindSolver() const;
+  void Rebuild();
 
   std::unique_ptr<RopeSimulation> simulation_;
   RopeGeometry geometry_;
+  std::shared_ptr<Mesh> mesh_ = std::make_shared<Mesh>();
 };
 
 }  // namespace kw

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
+#include "engine/camera/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
@@ -136,6 +138,21 @@ TEST_F(PhysicsScene, QueriesSeeObjectsWhereTheyAreNow) {
   EXPECT_TRUE(Physics::Raycast(down, kUnlimited, Physics::Layers({0})));
 }
 
+TEST_F(PhysicsScene, ATapThroughTheCameraFindsWhatIsUnderIt) {
+  SceneObject& eye = S().Create("Eye");
+  eye.transform.localPosition = Vec3(0, 10, 0);
+  eye.transform.LookAt(Vec3(0.0f), kForward);
+  Camera& camera = eye.Add<Camera>();
+  SceneObject& ball = S().Create("Ball");
+  ball.Add<SphereCollider>();
+  Vec2 middle(static_cast<float>(engine->Options().width) / 2,
+              static_cast<float>(engine->Options().height) / 2);
+  auto hit = Physics::Raycast(camera.ScreenPointToRay(middle));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(&hit->Object(), &ball);
+  EXPECT_NEAR(hit->point.y, 0.5f, 1e-2f);
+}
+
 TEST_F(PhysicsScene, MeshColliderReportsTextureCoordinates) {
   SceneObject& dog = S().Create("Washable");
   dog.transform.localPosition = Vec3(0, 1, 0);
@@ -149,6 +166,24 @@ TEST_F(PhysicsScene, MeshColliderReportsTextureCoordinates) {
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->textureCoord.x, 0.75f, 1e-3f);
   EXPECT_NEAR(hit->textureCoord.y, 0.75f, 1e-3f);
+}
+
+TEST_F(PhysicsScene, MeshColliderTakesTheMeshItsObjectDraws) {
+  SceneObject& copy = S().Create("Washable");
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+  mesh->uv0 = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  mesh->indices = {0, 2, 1, 0, 3, 2};
+  copy.Add<MeshRenderer>().mesh = mesh;
+  MeshCollider& collider = copy.Add<MeshCollider>();
+  auto hit = Physics::Raycast({Vec3(0.5f, 5, -0.5f), Vec3(0, -1, 0)});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->textureCoord.x, 0.75f, 1e-3f);
+  EXPECT_NEAR(hit->textureCoord.y, 0.25f, 1e-3f);
+  mesh->positions[2].y = mesh->positions[3].y = 1.0f;  // edited in place: taken up again
+  mesh->MarkChanged();
+  EXPECT_NEAR(Physics::Raycast({Vec3(0, 5, 0.9f), Vec3(0, -1, 0)})->point.y, 0.95f, 1e-3f);
+  EXPECT_EQ(collider.Triangles()->positions[2].y, 1.0f);
 }
 
 TEST_F(PhysicsScene, JointHoldsABodyToAnother) {
@@ -188,6 +223,15 @@ TEST_F(PhysicsScene, RopeHangsBetweenTwoObjectsAndDrawsATube) {
   neck.transform.localPosition = Vec3(3, 1, 0);
   Frames(1);
   EXPECT_EQ(rope.Points().back(), Vec3(3, 1, 0));
+
+  FrameData frame;
+  Drawable::CollectAll(frame);
+  EXPECT_TRUE(frame.items.empty()) << "no material, nothing drawn";
+  rope.materials = {std::make_shared<Material>()};
+  Drawable::CollectAll(frame);
+  ASSERT_EQ(frame.items.size(), 1u);
+  EXPECT_EQ(frame.items[0].mesh, &rope.TubeMesh());
+  EXPECT_EQ(rope.TubeMesh().positions.size(), rope.Geometry().positions.size());
 }
 
 }  // namespace

@@ -190,6 +190,19 @@ TEST(PhysicsTrigger, StillPairsAreQuietAndDisablingLeaves) {
   EXPECT_TRUE(world.Events().empty()) << "a removed collider has no one left to tell";
 }
 
+TEST(PhysicsTrigger, GrowsWithItsOwnersScale) {
+  PhysicsWorld world;
+  ColliderId zone = world.AddCollider(Box(Vec3(1.0f), 0, true), At(Vec3(0.0f)));
+  ColliderId ball = world.AddCollider(Sphere(0.2f), At(Vec3(1.5f, 0, 0)));
+  world.SetColliderPose(ball, At(Vec3(1.4f, 0, 0)));
+  world.Step();
+  EXPECT_TRUE(world.Events().empty());
+  world.SetColliderPose(zone, At(Vec3(0.0f), Vec3(3.0f)));
+  world.Step();
+  EXPECT_EQ(Count(world.Events(), ContactKind::TriggerEnter), 1);
+  EXPECT_NEAR(world.ColliderBounds(zone)->second.x, 1.5f, 0.05f);
+}
+
 TEST(PhysicsTrigger, TwoTriggersMeetOnceWhenOneMoves) {
   PhysicsWorld world;
   ColliderId area = world.AddCollider(Box(Vec3(2.0f), 0, true), At(Vec3(0.0f)));
