@@ -1,4 +1,4 @@
-"""Shared modelling kit for the world, props and items: toy-like primitives in vertex colour.
+"""The modelling kit for the world, props and items: toy-like primitives in vertex colour.
 
 Every model is built from chunky primitives (bevelled boxes, low-poly spheres, cylinders, tori),
 each painted one colour with a soft darkening towards its base, then joined into one mesh per
@@ -88,20 +88,22 @@ def _obj_from_bm(bm, name, col, loc, rot, scale, mat, shade=0.22, smooth=True):
 
 
 def paint(obj, col, shade=0.22, jitter=0.0):
-    """Fills the 'Col' corner attribute: the colour, darker by `shade` at the lowest point."""
+    """Fills the 'Col' vertex attribute: the colour, darker by `shade` at the lowest point.
+
+    Colours live on vertices (not face corners): the exporter writes corner colours of joined
+    meshes wrongly, and every part has its own vertices anyway."""
     mesh = obj.data
     attr = mesh.color_attributes.get("Col") or mesh.color_attributes.new("Col", "BYTE_COLOR",
-                                                                         "CORNER")
+                                                                         "POINT")
     base = colour(col)
     zs = [v.co.z for v in mesh.vertices]
     z0, z1 = (min(zs), max(zs)) if zs else (0, 1)
     span = max(z1 - z0, 1e-6)
-    for loop in mesh.loops:
-        z = mesh.vertices[loop.vertex_index].co.z
-        f = 1.0 - shade * (1.0 - (z - z0) / span) ** 2
+    for v in mesh.vertices:
+        f = 1.0 - shade * (1.0 - (v.co.z - z0) / span) ** 2
         if jitter:
             f *= 1.0 + rng.uniform(-jitter, jitter)
-        attr.data[loop.index].color = (base[0] * f, base[1] * f, base[2] * f, 1.0)
+        attr.data[v.index].color = (base[0] * f, base[1] * f, base[2] * f, 1.0)
 
 
 def box(size, loc=(0, 0, 0), col="#ffffff", rot=(0, 0, 0), bevel=0.04, segs=2, mat="Toy",
@@ -250,13 +252,8 @@ def paint_fn(obj, col_fn):
     """Colours each vertex by a function of its position in object space."""
     mesh = obj.data
     attr = mesh.color_attributes.get("Col")
-    cache = {}
-    for loop in mesh.loops:
-        vi = loop.vertex_index
-        if vi not in cache:
-            co = mesh.vertices[vi].co
-            cache[vi] = colour(col_fn(co.x, co.y, co.z))
-        attr.data[loop.index].color = cache[vi]
+    for v in mesh.vertices:
+        attr.data[v.index].color = colour(col_fn(v.co.x, v.co.y, v.co.z))
 
 
 def jitter_verts(obj, amount, seed=1):
@@ -286,6 +283,10 @@ def join(objs, name):
                                            selected_objects=group,
                                            selected_editable_objects=group):
                 bpy.ops.object.join()
+        # Bake the transform so that the joined mesh's vertices are in world space and the
+        # object sits at the origin; later edits and pivots then work in plain coordinates.
+        target.data.transform(target.matrix_basis, shape_keys=True)
+        target.matrix_basis = Matrix.Identity(4)
         target.name = name if len(by_mat) == 1 else f"{name}_{mat_name}"
         target.data.name = target.name
         target.data.use_auto_smooth = True
@@ -319,10 +320,11 @@ def parent_keep(child, parent):
 
 def set_origin(obj, point):
     """Moves the object's origin to a world point, leaving the geometry where it is."""
+    assert obj.parent is None, "set the origin before parenting"
     p = Vector(point)
-    local = obj.matrix_world.inverted() @ p
+    local = obj.matrix_basis.inverted() @ p
     obj.data.transform(Matrix.Translation(-local))
-    obj.location = obj.matrix_world @ local if obj.parent is None else obj.location + local
+    obj.location = obj.matrix_basis @ local
     bpy.context.view_layer.update()
 
 
@@ -334,8 +336,32 @@ def triangles(objs):
     return n
 
 
+def strip_name_suffixes(path):
+    """Blender keeps names unique across its whole scene ("Bag.001"); inside one file they need
+    not be, so the game can find "DogSpot" or "Lid" by its plain name."""
+    import json
+    import re
+    import struct
+    data = open(path, "rb").read()
+    json_len = struct.unpack("<I", data[12:16])[0]
+    doc = json.loads(data[20:20 + json_len])
+    for key in ("nodes", "meshes", "materials", "animations"):
+        for item in doc.get(key, []):
+            if "name" in item:
+                item["name"] = re.sub(r"\.\d{3}$", "", item["name"])
+    text = json.dumps(doc, separators=(",", ":")).encode()
+    text += b" " * (-len(text) % 4)
+    rest = data[20 + json_len:]
+    total = 12 + 8 + len(text) + len(rest)
+    with open(path, "wb") as f:
+        f.write(data[:8] + struct.pack("<I", total))
+        f.write(struct.pack("<I", len(text)) + b"JSON" + text + rest)
+
+
 def export(path, objs, animations=False):
     """Exports exactly `objs` (and their children) to a .glb; returns the triangle count."""
+    # The file's still pose is the scene's pose at the current frame: take it at the start.
+    bpy.context.scene.frame_set(0)
     bpy.ops.object.select_all(action="DESELECT")
     everything = set()
     for o in objs:
@@ -351,6 +377,7 @@ def export(path, objs, animations=False):
         export_optimize_animation_size=True, export_def_bones=False, export_skins=False,
         export_morph=True, export_morph_normal=False, export_cameras=False,
         export_lights=False, export_extras=False)
+    strip_name_suffixes(path)
     n = triangles(everything)
     print(f"EXPORT {path} triangles={n}")
     return n
