@@ -393,6 +393,7 @@ def main():
         side = 1 if pc.v[:, 0].mean() >= 0 else -1
         A.Add(pc.part, pc.v, f, n, pc.prm, ShellWeights(sk, pc), side)
     A.Done()
+    A.info = info
     loops, _ = Unwrap(A, L)
     src, uv, F = SplitSeams(A, loops)
     uv = uv * np.array([0.86, 1.0])

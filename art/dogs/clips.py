@@ -72,18 +72,18 @@ class Baker:
     def Build(self, f):
         sk = self.sk
         p = rig.Pose(sk)
-        p.Move("hips", np.array([0.0, f["hy"], f["hz"] + f["breath"] * 0.3]))
+        p.Move("hips", np.array([0.0, f["hy"], f["hz"] + f["breath"]]))
         p.Local("hips", Rot(f["pitch"], f["yaw"], f["roll"]))
         p.Local("spine", Rot(f["spine"], f["spine_yaw"], 0))
-        p.Local("chest", Rot(f["chest"] + f["breath"] * 60, 0, f["chest_roll"]))
+        p.Local("chest", Rot(f["chest"] + f["breath"] * 300, 0, f["chest_roll"]))
         p.Local("neck", Rot(f["neck"], f["neck_yaw"], 0))
         p.Local("head", Rot(f["head"], f["head_yaw"], f["head_roll"]))
-        p.Local("jaw", Rot(-f["jaw"], 0, 0))
+        p.Local("jaw", Rot(f["jaw"], 0, 0))
         p.Local("tongue", Rot(-f["tongue"] * 0.6, 0, 0))
         p.Move("tongue", np.array([0, 0.02 * f["tongue"] / 17.0, 0]))
         t1, t2, t3 = f["tail"]
-        p.Local("tail1", Rot(f["tail_lift"], t1, 0))
-        p.Local("tail2", Rot(f["tail_lift"] * 0.5, t2, 0))
+        p.Local("tail1", Rot(-f["tail_lift"], t1, 0))
+        p.Local("tail2", Rot(-f["tail_lift"] * 0.5, t2, 0))
         p.Local("tail3", Rot(0, t3, 0))
         for s, sx in (("L", 1), ("R", -1)):
             p.Local("ear1_" + s, Rot(f["ear"], 0, -sx * f["ear_out"]))
@@ -126,6 +126,17 @@ class Gait:
         self.spine_amp = spine_amp
         self.follow = follow
         self.curl = curl
+        # Lower the body until the planted paws stay within reach at both ends of the stance.
+        dy = 0.5 * self.step * (1 - follow[0])
+        need = 0.0
+        for front in (True, False):
+            top = bk.L.shoulder if front else bk.L.hip
+            end = bk.L.wrist if front else bk.L.ankle
+            mid = bk.L.elbow if front else bk.L.knee
+            reach = 0.96 * (np.linalg.norm(mid - top) + np.linalg.norm(end - mid))
+            h = np.sqrt(max(reach ** 2 - dy ** 2 - (top[0] - end[0]) ** 2, 0.0))
+            need = max(need, (top[2] - end[2]) - h)
+        self.lower = max(self.lower, need)
 
     def Speed(self):
         return self.step / (self.duty * self.n / FPS)
@@ -148,7 +159,7 @@ class Gait:
                 pitch = -curl
             lg["d"] = np.array([0.0, dy, dz])
             lg["pitch"] = pitch
-            lg["joint"] = np.array([0.0, self.follow[0] * dy * 0.3, self.follow[1] * dz * 0.4])
+            lg["joint"] = np.array([0.0, self.follow[0] * dy, self.follow[1] * dz])
         return f
 
 
@@ -167,23 +178,21 @@ def Blink(f, t, at, dur=0.16):
 
 def Trot(bk, speed=1.2):
     # Diagonal pairs: left fore with right hind.
-    step = 1.15
+    step = 0.9
     n = int(round(step * bk.legL / (0.5 * speed) * FPS))
-    n = max(8, n)
-    return Gait(bk, n, dict(lf=0.0, rh=0.0, rf=0.5, lh=0.5), 0.5, step, 0.16, 0.008, 0.03)
+    n = max(7, n)
+    return Gait(bk, n, dict(lf=0.0, rh=0.0, rf=0.5, lh=0.5), 0.5, step, 0.16, 0.006, 0.03)
 
 
 def WalkSlow(bk, speed=1.0):
     step = 0.85
     duty = 0.62
-    n = max(10, int(round(step * bk.legL / (duty * speed) * FPS)))
+    n = max(8, int(round(step * bk.legL / (duty * speed) * FPS)))
     return Gait(bk, n, dict(lh=0.0, lf=0.25, rh=0.5, rf=0.75), duty, step, 0.08, 0.003, 0.05)
 
 
-def Gallop(bk, speed):
-    step = 1.55
-    duty = 0.3
-    n = max(8, int(round(step * bk.legL / (duty * speed) * FPS)))
+def Gallop(bk, speed, step=1.0, duty=0.2):
+    n = max(7, int(round(step * bk.legL / (duty * speed) * FPS)))
     return Gait(bk, n, dict(lh=0.0, rh=0.08, lf=0.5, rf=0.58), duty, step, 0.3, 0.02, 0.04,
                 pitch_amp=7.0, spine_amp=8.0, follow=(0.3, 0.42), curl=45)
 
@@ -234,6 +243,6 @@ def Crawl(bk, speed=0.8):
     # A low sneak: body near the ground, legs bent, short quick steps.
     step = 0.7
     duty = 0.6
-    n = max(12, int(round(step * bk.legL / (duty * speed) * FPS)))
+    n = max(8, int(round(step * bk.legL / (duty * speed) * FPS)))
     return Gait(bk, n, dict(lh=0.0, lf=0.25, rh=0.5, rf=0.75), duty, step, 0.1, 0.003, 0.4,
                 follow=(0.1, 0.2))

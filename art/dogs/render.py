@@ -165,7 +165,9 @@ def Shot(shot, cache):
     sc.render.resolution_percentage = 100
     sc.cycles.samples = shot.get("samples", 48)
     if shot.get("ground", True):
-        Ground()
+        g = Ground()
+        if shot.get("shadow_catcher"):
+            g.is_shadow_catcher = True
     if shot.get("transparent"):
         sc.render.film_transparent = True
     for item in shot["items"]:

@@ -1,0 +1,80 @@
+"""Render jobs for the card pictures and the contact sheet, read back by render.py.
+
+Run: python3 sheets.py CONTENT_DIR DOCS_DIR JOB.json [breed ...]
+"""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import breeds  # noqa: E402
+import clothes  # noqa: E402
+
+OUTFITS = [  # shirt, shoes, glasses, cap for each breed on the dressed row
+    (0, 0, 0, 0), (1, 1, None, 1), (2, 2, 3, None), (3, 3, 1, 3), (4, 4, 4, 4),
+    (1, 2, 2, 2), (0, 4, None, 3), (2, 1, 0, 0), (3, 0, 4, None), (4, 3, 3, 1),
+]
+
+
+def Meshes(o):
+    s, h, g, c = o
+    m = ["body"]
+    if s is not None:
+        m.append("shirt_%d" % s)
+    if h is not None:
+        m.append("shoes_%d" % h)
+    if g is not None:
+        m.append("glasses_%d" % g)
+        if clothes.GLASSES[g][0] == "shades":
+            m.append("glasses_%d_lens" % g)
+    if c is not None:
+        m.append("cap_%d" % c)
+    return m
+
+
+def Jobs(content, docs, names):
+    dogs = os.path.join(content, "models", "dogs")
+    cards = os.path.join(content, "sprites", "cards")
+    shots = []
+    for b in names:
+        path = os.path.join(dogs, b + ".glb")
+        shots.append(dict(out=os.path.join(cards, "dogs", b + ".png"), size=[256, 256],
+                          samples=48, transparent=True, shadow_catcher=True,
+                          items=[dict(file=path, turn=28, clip="idleStand", time=0.25)],
+                          camera=dict(eye=[0.95, -1.55, 0.72], look=[0.02, -0.02, 0.31],
+                                      lens=58)))
+    # Clothes cards: the garment alone, on the starter's shape.
+    path = os.path.join(dogs, breeds.STARTER + ".glb")
+    for kind, look, eye in (("shirt", [0, -0.06, 0.28], [0.75, -0.9, 0.5]),
+                            ("shoes", [0, -0.02, 0.05], [0.75, -0.95, 0.45]),
+                            ("glasses", [0, -0.3, 0.53], [0.2, -0.9, 0.6]),
+                            ("cap", [0, -0.15, 0.66], [0.4, -0.7, 0.9])):
+        for k in range(5):
+            meshes = ["%s_%d" % (kind, k)]
+            if kind == "glasses" and clothes.GLASSES[k][0] == "shades":
+                meshes.append("glasses_%d_lens" % k)
+            shots.append(dict(out=os.path.join(cards, "clothes", "%s_%d.png" % (kind, k)),
+                              size=[256, 256], samples=48, transparent=True, ground=False,
+                              items=[dict(file=path, meshes=meshes)],
+                              camera=dict(eye=eye, look=look, lens=60, fit=True)))
+    if docs:
+        items = []
+        for i, b in enumerate(names):
+            path = os.path.join(dogs, b + ".glb")
+            x = (i - (len(names) - 1) / 2) * 0.82
+            items.append(dict(file=path, at=[x, 0.55], turn=22, clip="idleStand", time=0.25))
+            items.append(dict(file=path, at=[x, -0.55], turn=22, clip="idleStand", time=0.25,
+                              meshes=Meshes(OUTFITS[i % len(OUTFITS)])))
+        shots.append(dict(out=os.path.join(docs, "dogs-contact-sheet.png"), size=[2400, 620],
+                          samples=40, items=items,
+                          camera=dict(ortho=8.6, eye=[3.2, -9.0, 3.6], look=[0, 0, 0.25])))
+    return shots
+
+
+if __name__ == "__main__":
+    content, docs, out = sys.argv[1], sys.argv[2], sys.argv[3]
+    names = sys.argv[4:] or [b["name"] for b in breeds.BREEDS]
+    json.dump(dict(shots=Jobs(content, docs if docs != "-" else None, names)), open(out, "w"),
+              indent=1)
