@@ -48,7 +48,7 @@ BREEDS = [
         name="poodle", title="Poodle", leg=1.1, length=0.95, girth=0.95, head=0.96, muzzle=1.12,
         ears=dict(kind="hang", length=1.05, width=1.15), tail=dict(kind="pom", length=0.9,
                                                                    thick=1.0),
-        tufts=False, curls=True, coat="f3d9c4", ear_colour="ecc6ad", nose="3a2624",
+        tufts=False, curls=True, coat="f6c3d3", ear_colour="eeaac0", nose="3a2624",
         iris="4a2818", marks=["topknot"], eye=0.96, brow=0.0, collar="e04b8f", display="f1c6d8",
         bark=1.2,
     ),

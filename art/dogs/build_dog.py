@@ -25,7 +25,7 @@ import paint  # noqa: E402
 import rig  # noqa: E402
 import shells  # noqa: E402
 
-BODY_TRIS = 3800
+BODY_TRIS = 3600
 CLOSED = {"ear", "ear_up", "tail", "pom", "tongue", "tuft", "nose", "collar", "tag"}
 
 
@@ -184,7 +184,8 @@ def BodyWeights(L, sk, v, f):
     wl = np.clip((parts["torso"] - dleg) / 0.07 + 0.5, 0, 1)
     topz = np.where(front_near, L.shoulder[2], L.hip[2])
     wl *= np.clip((topz + 0.03 - z) / 0.06, 0, 1)
-    wl *= np.clip((np.abs(x) - 0.012) / 0.02, 0, 1)
+    # Fade at the midline so the chest between the legs stays with the body; paws stay whole.
+    wl *= np.maximum(np.clip((np.abs(x) - 0.012) / 0.02, 0, 1), np.clip((0.08 - z) / 0.02, 0, 1))
     wl *= 1 - hw
     midz = np.where(front_near, L.elbow[2], L.knee[2])
     wp = np.clip((0.05 - z) / 0.014, 0, 1)

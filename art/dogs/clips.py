@@ -70,6 +70,27 @@ class Baker:
             self.paw[key] = j.copy()
 
     def Build(self, f):
+        """Solve a frame; then keep the tail and the muzzle off the floor for every breed."""
+        f = Copy(f)
+        for _ in range(40):
+            p = self.Solve(f)
+            I = self.sk.index
+            t2, t3 = p.pos[I["tail2"]], p.pos[I["tail3"]]
+            tip = t3 + (t3 - t2) * 0.9
+            mouth = p.pos[I["socket_mouth"]][2]
+            low_tail = min(t2[2], t3[2], tip[2]) < 0.045
+            low_mouth = mouth < 0.035
+            if not (low_tail or low_mouth):
+                break
+            if low_tail:
+                f["tail_lift"] += 4.0
+            if low_mouth:
+                for k in ("neck", "head"):
+                    f[k] = f[k] * 0.9 + (2.0 if f[k] < 0 else 0)
+                f["pitch"] = f["pitch"] * 0.95 if f["pitch"] < 0 else f["pitch"]
+        return p
+
+    def Solve(self, f):
         sk = self.sk
         p = rig.Pose(sk)
         p.Move("hips", np.array([0.0, f["hy"], f["hz"] + f["breath"]]))
@@ -155,7 +176,8 @@ class Gait:
                 fw, up = Swing(s)
                 dy = self.step / 2 - self.step * fw
                 curl = self.curl * np.sin(np.pi * s)
-                dz = self.lift * up + 0.055 * np.sin(np.radians(curl)) * self.bk.legL
+                # Curling the paw turns the toes down; lift by as much so they clear the floor.
+                dz = self.lift * up + 0.06 * np.sin(np.radians(curl))
                 pitch = -curl
             lg["d"] = np.array([0.0, dy, dz])
             lg["pitch"] = pitch
@@ -244,5 +266,5 @@ def Crawl(bk, speed=0.8):
     step = 0.7
     duty = 0.6
     n = max(8, int(round(step * bk.legL / (duty * speed) * FPS)))
-    return Gait(bk, n, dict(lh=0.0, lf=0.25, rh=0.5, rf=0.75), duty, step, 0.1, 0.003, 0.4,
+    return Gait(bk, n, dict(lh=0.0, lf=0.25, rh=0.5, rf=0.75), duty, step, 0.1, 0.003, 0.3,
                 follow=(0.1, 0.2))

@@ -168,7 +168,7 @@ def Curls(L, p):
          np.sin(p[:, 2] * f * 1.1 + np.sin(p[:, 1] * f * 0.7)))
     face = np.linalg.norm((p - L.Rel((0, -0.13, -0.05))) / V(1, 1.3, 1), axis=1)
     w = np.clip((face - 0.11) / 0.05, 0, 1) * np.clip((p[:, 2] - 0.07) / 0.04, 0, 1)
-    return 0.0045 * (s + 0.6) * w
+    return 0.0065 * (s + 0.6) * w
 
 
 def Grad(L, p, h=0.005):

@@ -50,7 +50,8 @@ def Sit(bk):
         target = np.array([s * (abs(hip[0]) + 0.03), hip[1] - 0.115, L.ankle[2]])
         f["legs"][key]["d"] = target - L.ankle * np.array([s, 1, 1])
         f["legs"][key]["splay"] = 62
-    f["tail_lift"] = -55
+    # The hips tip the tail down as the dog sits; keep it lying out behind.
+    f["tail_lift"] = 0.5 * f["pitch"] - 15
     return f
 
 
@@ -65,20 +66,23 @@ def Lie(bk, splay=70):
     f["neck"] = -0.2 * f["pitch"] + 6
     f["head"] = -0.5 * f["pitch"]
     w = Placed(bk, f, f["pitch"], f["hz"], f["hy"])
-    reach = 0.96 * (np.linalg.norm(L.elbow - L.shoulder) + np.linalg.norm(L.wrist - L.elbow))
+    # Forearms flat on the floor, elbows low behind them, as a dog lies like a sphinx.
+    l1 = np.linalg.norm(L.elbow - L.shoulder)
+    l2 = np.linalg.norm(L.wrist - L.elbow)
     for key, s in (("lf", 1), ("rf", -1)):
         sh = w["shoulder"]
-        dz = sh[2] - 0.03
-        dy = np.sqrt(max(reach ** 2 - dz ** 2, 0.0))
-        target = np.array([s * abs(L.wrist[0]), sh[1] - dy, 0.03])
+        ez = 0.046 * L.legr[0]
+        drop = min(sh[2] - ez, l1 * 0.97)
+        ey = sh[1] - np.sqrt(max(l1 ** 2 - drop ** 2, 0.0))
+        target = np.array([s * abs(L.wrist[0]), ey - l2 * 0.97, L.wrist[2] + 0.001])
         f["legs"][key]["d"] = target - L.wrist * np.array([s, 1, 1])
         f["legs"][key]["pitch"] = 0.0
     for key, s in (("lh", 1), ("rh", -1)):
         hip = w["hip"]
-        target = np.array([s * (abs(hip[0]) + 0.035), hip[1] - 0.105, L.ankle[2] - 0.006])
+        target = np.array([s * (abs(hip[0]) + 0.035), hip[1] - 0.105, L.ankle[2] - 0.002])
         f["legs"][key]["d"] = target - L.ankle * np.array([s, 1, 1])
         f["legs"][key]["splay"] = splay
-    f["tail_lift"] = -60
+    f["tail_lift"] = 0.5 * f["pitch"] - 20
     f["tail"] = (25, 15, 10)
     return f
 
@@ -324,20 +328,23 @@ def Dig(bk):
 
     def F(i):
         f = Neutral()
-        f["pitch"] = -10
+        f["pitch"] = -10 / L.b["length"] ** 2
         f["neck"] = -28
         f["head"] = -12
-        f["hz"] = -0.02
+        f["hz"] = -0.02 * min(1.0, L.b["leg"])
         for k, ph0 in (("lf", 0.0), ("rf", 0.5)):
             ph = (i / n + ph0) % 1.0
             if ph < 0.5:  # pull back along the ground
                 s = ph / 0.5
                 d = np.array([0, -0.07 + 0.14 * s, 0.0])
-            else:  # reach forward through the air
+                pitch = 0.0
+            else:  # reach forward through the air, toes curled
                 s = (ph - 0.5) / 0.5
-                d = np.array([0, 0.07 - 0.14 * Ease(s), 0.05 * np.sin(np.pi * s)])
+                pitch = -30 * np.sin(np.pi * s)
+                d = np.array([0, 0.07 - 0.14 * Ease(s), 0.05 * np.sin(np.pi * s) +
+                              0.06 * np.sin(np.radians(-pitch))])
             f["legs"][k]["d"] = d
-            f["legs"][k]["pitch"] = -25 * np.sin(np.pi * ph)
+            f["legs"][k]["pitch"] = pitch
         f["chest_roll"] = 4 * np.sin(2 * np.pi * i / n)
         f["head_roll"] = -3 * np.sin(2 * np.pi * i / n)
         f["ear"] = 5 * np.sin(4 * np.pi * i / n)

@@ -127,7 +127,7 @@ class Painter:
             col = Mix(col, C(b["spot"]), Soft(d + z * 0.4))
         if b.get("curls"):
             # Curly coat: light tips, darker hollows.
-            s = field.Curls(L, p) / 0.0045
+            s = field.Curls(L, p) / 0.0065
             col = col * (0.9 + 0.12 * np.clip(s, -1, 1.6)[:, None])
         # Face details.
         col = self.Face(p, ax, n, col)
@@ -253,7 +253,7 @@ class Painter:
         # Dark outline beyond r .90, thicker on top.
         col = Mix(col, C("1a1210"), np.clip((r - (0.92 - 0.08 * top)) / 0.03, 0, 1))
         # Highlights: screen-left for both eyes, so a left eye's +u is screen right.
-        su = -side * u  # screen x (viewer's right positive) for a dog facing the viewer
+        su = side * u  # screen x (viewer's right positive) for a dog facing the viewer
         big = Soft(np.hypot(su + 0.26, v - 0.38) - 0.27, 0.03)
         small = Soft(np.hypot(su - 0.34, v + 0.36) - 0.115, 0.03)
         col = Mix(col, C("ffffff"), np.maximum(big, small * 0.9))

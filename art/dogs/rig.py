@@ -151,7 +151,7 @@ class Pose:
 
     def SolveLeg(self, W, P, a, b, c, target, front, paw_pitch, splay, Wp):
         sk = self.sk
-        P[a] = P[sk.parent[a]] + Wp @ sk.Offset(a)
+        P[a] = P[sk.parent[a]] + Wp @ (sk.Offset(a) + self.move[a])
         r_upper = sk.rest[b] - sk.rest[a]
         r_lower = sk.rest[c] - sk.rest[b]
         l1, l2 = np.linalg.norm(r_upper), np.linalg.norm(r_lower)

@@ -42,8 +42,8 @@ def Jobs(content, docs, names):
         path = os.path.join(dogs, b + ".glb")
         shots.append(dict(out=os.path.join(cards, "dogs", b + ".png"), size=[256, 256],
                           samples=48, transparent=True, shadow_catcher=True,
-                          items=[dict(file=path, turn=28, clip="idleStand", time=0.25)],
-                          camera=dict(eye=[0.95, -1.55, 0.72], look=[0.02, -0.02, 0.31],
+                          items=[dict(file=path, turn=0, clip="idleStand", time=0.25)],
+                          camera=dict(eye=[1.1, -1.3, 0.72], look=[0.0, -0.04, 0.31],
                                       lens=58)))
     # Clothes cards: the garment alone, on the starter's shape.
     path = os.path.join(dogs, breeds.STARTER + ".glb")
@@ -69,7 +69,7 @@ def Jobs(content, docs, names):
                               meshes=Meshes(OUTFITS[i % len(OUTFITS)])))
         shots.append(dict(out=os.path.join(docs, "dogs-contact-sheet.png"), size=[2400, 620],
                           samples=40, items=items,
-                          camera=dict(ortho=8.6, eye=[3.2, -9.0, 3.6], look=[0, 0, 0.25])))
+                          camera=dict(ortho=8.6, eye=[0, -9.0, 3.4], look=[0, 0, 0.25])))
     return shots
 
 

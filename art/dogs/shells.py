@@ -41,7 +41,10 @@ def Loft(curve, width, thick, sides, up, cup=0.0, close_root=True):
     ang = np.linspace(0, 2 * np.pi, sides, endpoint=False)
     ts = np.linspace(0, 1, R)
     for r in range(R):
-        n = up(r) if callable(up) else np.asarray(up, float)
+        if isinstance(up, str):  # "sagittal": the thin side stays in the midline plane
+            n = np.cross(np.array([1.0, 0, 0]), T[r])
+        else:
+            n = np.asarray(up, float)
         n = n - T[r] * (n @ T[r])
         n /= np.linalg.norm(n)
         bn = np.cross(T[r], n)
@@ -92,7 +95,7 @@ def Ease(t):
 def Ear(L, b):
     e = b["ears"]
     kind, el, ew = e["kind"], e["length"], e["width"]
-    R = 15
+    R = 17
     t = np.linspace(0, 1, R)
     t = 1 - (1 - t) ** 1.25  # extra rings at the tip
     hw = L.hw
@@ -114,8 +117,9 @@ def Ear(L, b):
         th = np.maximum(th, 0.004) * np.ones(R)
         th[-1] = 0.002
         w[-1] = 0.001
-        up = V(1, 0, 0.15)
-        v, f, prm = Loft(curve, w, th, 10, up, cup=0.0)
+        # The flat of the ear faces out and a little forward, so it reads from the front.
+        up = V(1, -0.55, 0.1)
+        v, f, prm = Loft(curve, w, th, 14, up, cup=0.0)
         bones_at = (curve[0], curve[R // 2])
     else:
         a = V(0.078 * hw, 0.005, 0.072)
@@ -137,7 +141,7 @@ def Ear(L, b):
         w[-1] = 0.001
         th[-1] = 0.001
         up = V(0, -1, 0.0)  # the cupped open side faces forward
-        v, f, prm = Loft(curve, w, th, 12, up, cup=0.35)
+        v, f, prm = Loft(curve, w, th, 14, up, cup=0.35)
         bones_at = (curve[0], curve[R // 2])
     u = prm[:, 0]
     w2 = np.clip((u - 0.35) / 0.3, 0, 1)
@@ -247,7 +251,7 @@ def Tongue(L):
     w = 0.03 * np.sqrt(np.clip(1 - np.clip((t - 0.6) / 0.4, 0, 1) ** 2, 0, 1)) + 0.001
     th = 0.008 * np.ones(R)
     th[-1] = 0.002
-    v, f, prm = Loft(curve, w, th, 10, V(0, 0.3, 1))
+    v, f, prm = Loft(curve, w, th, 10, "sagittal")
     return Piece("tongue", v, f, prm, {"tongue": np.ones(len(v))})
 
 
@@ -265,7 +269,7 @@ def Tuft(L, side):
 def Disc(L, centre, normal, rw, rh, side, grow=0.003, dome=0.005, seg=20):
     """Points of an eye-like disc laid on the field grown by 'grow' and domed."""
     n0 = normal / np.linalg.norm(normal)
-    eu = np.cross(V(0, 0, 1), n0) * (-side)
+    eu = np.cross(V(0, 0, 1), n0) * side
     eu /= np.linalg.norm(eu)
     ev = np.cross(n0, eu) * (-side)
     if ev[2] < 0:
