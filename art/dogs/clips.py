@@ -244,11 +244,13 @@ def GaitClip(bk, g, mood="happy"):
             # Wags in whole cycles so that the loop closes.
             Wag(f, t, rate=max(1, round(2.5 * n / FPS)) * FPS / n, lift=8)
         elif mood == "hungry":
-            f["neck"] -= 14
-            f["head"] -= 6
-            f["ear"] -= 22
+            f["neck"] -= 24
+            f["head"] -= 4
+            f["head_roll"] = 4 * np.sin(ph)
+            f["ear"] -= 28
+            f["ear_out"] = -6
             f["tail"] = (5 * np.sin(ph), 4 * np.sin(ph - 0.5), 3 * np.sin(ph - 1))
-            f["tail_lift"] = -30
+            f["tail_lift"] = -50
             f["jaw"] = 17
             f["tongue"] = 17
         elif mood == "crawl":

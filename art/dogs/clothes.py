@@ -152,7 +152,7 @@ def Outline(shape, th):
     return np.column_stack([np.sin(th), np.cos(th)])
 
 
-def Tube(path, radius, sides=6, closed=True):
+def Tube(path, radius, sides=5, closed=True):
     """A thin tube along a polyline (frames by a fixed up vector where possible)."""
     P = np.asarray(path)
     n = len(P)
@@ -188,7 +188,7 @@ def GlassesMesh(L, info, shape, eye_r):
     r = 1.28 * max(eye_r)
     verts, faces = [], []
     off = 0
-    th = np.linspace(0, 2 * np.pi, 28, endpoint=False)
+    th = np.linspace(0, 2 * np.pi, 22, endpoint=False)
     lens = []
     for s in (1, -1):
         cs = c * V(s, 1, 1)
@@ -255,7 +255,7 @@ def CapMesh(L, b, info, kind):
     upright = b["ears"]["kind"] in ("up", "tip")
     sx = 0.126 * hw * (0.86 if upright else 1.0)
     sy = 0.13
-    rings, seg = 9, 24
+    rings, seg = 8, 20
     v, f = [], []
     if kind == "party":
         h = 0.16
@@ -366,7 +366,7 @@ def CapTexture(kind, main, second, size=64):
     y, x = np.mgrid[0:size, 0:size] / size  # x: zone/height, y: around
     img = np.tile(Srgb8(main), (size, size, 1))
     if kind == "cap":
-        img[:, int(size * 0.5):] = Srgb8(second)  # brim and button
+        img[:, int(size * 0.75):] = Srgb8(second)  # the button; the brim keeps the main colour
         panel = (x < 0.5) & (np.abs(y - 0.75) < 0.08) & (x > 0.05)
         img[panel] = Srgb8(second)
     elif kind == "beanie":
@@ -453,7 +453,8 @@ def AddAll(w, L, b, sk, A, src, F, V_, joints, weights):
     counts["cap"] = 0
     for k, (kind, m1, m2) in enumerate(CAPS):
         cv, cf, zone, hg, an = CapMesh(L, b, info, kind)
-        uv = np.column_stack([np.where(zone > 0, 0.75, hg * 0.45), an])
+        # u: crown 0-0.45 by height, brim 0.62, button or pompom 0.88.
+        uv = np.column_stack([np.where(zone == 1, 0.62, np.where(zone == 2, 0.88, hg * 0.45)), an])
         j, ww = Rigid(sk, "head", len(cv))
         attrs, idx = w.Geometry(cv, Normals(cv, cf), uv, None, j, ww, cf)
         tex = w.Image(glb.Png(CapTexture(kind, m1, m2)), "cap_%d" % k)

@@ -213,7 +213,7 @@ class Writer:
                                     inverseBindMatrices=acc, skeleton=base))
         self.joint_base = base
 
-    def Animation(self, name, sk, frames, fps=30, tol_rot=4e-4, tol_pos=2e-4):
+    def Animation(self, name, sk, frames, fps=30, tol_rot=8e-4, tol_pos=4e-4):
         """frames: list of (local rotation matrices, local translations) in the modelling frame."""
         n = len(frames)
         times = np.arange(n) / fps

@@ -89,8 +89,8 @@ def Lie(bk, splay=70):
 
 def Sleep(bk):
     f = Lie(bk)
-    f["neck"] -= 22
-    f["head"] -= 12
+    f["neck"] -= 38
+    f["head"] -= 14
     f["head_yaw"] = 14
     f["neck_yaw"] = 10
     f["head_roll"] = -8
@@ -399,8 +399,8 @@ def Attack(bk):
     """A wary bark at a stranger: front down, head forward, two barks, stiff tail."""
     N = Stand()
     W = Copy(N)
-    W["pitch"] = -8
-    W["hz"] = -0.018
+    W["pitch"] = -12
+    W["hz"] = -0.03
     W["neck"] = 6
     W["head"] = 4
     W["ear"] = 10
@@ -416,7 +416,7 @@ def Attack(bk):
         f = F0(i)
         for at in (9, 24):
             b = np.clip(1 - abs(i - at - 2) / 4, 0, 1)
-            f["jaw"] -= 24 * b
+            f["jaw"] -= 30 * b
             f["neck"] += 6 * b
             f["head"] += 6 * b
             f["hz"] += 0.008 * b

@@ -47,7 +47,8 @@ def Reset():
     nt.links.new(grad.outputs["Fac"], ramp.inputs["Fac"])
     ramp.color_ramp.elements[0].color = (0.55, 0.62, 0.58, 1)
     ramp.color_ramp.elements[1].color = (0.45, 0.7, 1.0, 1)
-    nt.links.new(ramp.outputs["Color"], bg.inputs["Color"])
+    # A plain sky colour: what the camera sees and the soft fill light it gives.
+    bg.inputs["Color"].default_value = (0.62, 0.78, 0.95, 1)
     bg.inputs["Strength"].default_value = 0.9
     sun = bpy.data.lights.new("sun", "SUN")
     sun.energy = 3.2
@@ -65,10 +66,11 @@ def Reset():
     _images.clear()
 
 
-def Ground(colour=(0.42, 0.62, 0.30, 1), size=8):
+def Ground(colour=(0.42, 0.62, 0.30, 1), size=8, z=0.0, depth=None):
     me = bpy.data.meshes.new("ground")
     s = size
-    me.from_pydata([(-s, -s, 0), (s, -s, 0), (s, s, 0), (-s, s, 0)], [], [(0, 1, 2, 3)])
+    d = depth or size
+    me.from_pydata([(-s, -d, z), (s, -d, z), (s, d, z), (-s, d, z)], [], [(0, 1, 2, 3)])
     ob = bpy.data.objects.new("ground", me)
     mat = bpy.data.materials.new("ground")
     mat.use_nodes = True
@@ -118,7 +120,7 @@ def Place(item, cache):
     ang = math.radians(item.get("turn", 0))
     rot = np.array([[math.cos(ang), -math.sin(ang), 0], [math.sin(ang), math.cos(ang), 0],
                     [0, 0, 1]])
-    at = np.array(list(item.get("at", [0, 0])) + [0.0])
+    at = np.array((list(item.get("at", [0, 0])) + [0.0])[:3])
     for name in meshes:
         v, n, d = r.Posed(name, item.get("clip"), item.get("time", 0.0))
         v = v @ rot.T * item.get("scale", 1.0) + at
@@ -139,6 +141,26 @@ def Place(item, cache):
         bpy.context.scene.collection.objects.link(ob)
         obs.append(ob)
     return obs
+
+
+def Fit(cam, obs):
+    """Aim an orthographic camera along eye->look so that the objects fill the frame."""
+    pts = np.vstack([np.array([ob.matrix_world @ v.co for v in ob.data.vertices]) for ob in obs])
+    lo, hi = pts.min(0), pts.max(0)
+    centre = 0.5 * (lo + hi)
+    d = np.array(cam["eye"], float) - np.array(cam["look"], float)
+    d /= np.linalg.norm(d)
+    right = np.cross(d, [0, 0, 1.0])
+    right /= np.linalg.norm(right)
+    up = np.cross(right, d)
+    rel = pts - centre
+    w = np.ptp(rel @ right)
+    h = np.ptp(rel @ up)
+    aspect = cam.get("aspect", 1.0)
+    mid = centre + right * (0.5 * ((rel @ right).max() + (rel @ right).min())) + up * (
+        0.5 * ((rel @ up).max() + (rel @ up).min()))
+    return dict(ortho=max(w, h * aspect) * cam.get("margin", 1.18), eye=list(mid + d * 6),
+                look=list(mid))
 
 
 def Camera(cam):
@@ -164,15 +186,22 @@ def Shot(shot, cache):
     sc.render.resolution_x, sc.render.resolution_y = shot["size"]
     sc.render.resolution_percentage = 100
     sc.cycles.samples = shot.get("samples", 48)
-    if shot.get("ground", True):
+    for z in shot.get("shelves", []):
+        g = Ground(z=z, size=6, depth=0.5)
+        g.visible_shadow = False
+    if shot.get("ground", True) and not shot.get("shelves"):
         g = Ground()
         if shot.get("shadow_catcher"):
             g.is_shadow_catcher = True
     if shot.get("transparent"):
         sc.render.film_transparent = True
+    obs = []
     for item in shot["items"]:
-        Place(item, cache)
-    Camera(shot.get("camera", {}))
+        obs += Place(item, cache)
+    cam = shot.get("camera", {})
+    if cam.get("fit"):
+        cam = Fit(cam, obs)
+    Camera(cam)
     sc.render.filepath = shot["out"]
     sc.render.image_settings.file_format = "PNG"
     sc.render.image_settings.color_mode = "RGBA" if shot.get("transparent") else "RGB"

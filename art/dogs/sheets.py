@@ -41,35 +41,36 @@ def Jobs(content, docs, names):
     for b in names:
         path = os.path.join(dogs, b + ".glb")
         shots.append(dict(out=os.path.join(cards, "dogs", b + ".png"), size=[256, 256],
-                          samples=48, transparent=True, shadow_catcher=True,
+                          samples=96, transparent=True, ground=False,
                           items=[dict(file=path, turn=0, clip="idleStand", time=0.25)],
-                          camera=dict(eye=[1.1, -1.3, 0.72], look=[0.0, -0.04, 0.31],
-                                      lens=58)))
+                          camera=dict(eye=[1.15, -1.6, 0.8], look=[0, 0, 0.3], fit=True,
+                                      margin=1.12)))
     # Clothes cards: the garment alone, on the starter's shape.
     path = os.path.join(dogs, breeds.STARTER + ".glb")
-    for kind, look, eye in (("shirt", [0, -0.06, 0.28], [0.75, -0.9, 0.5]),
-                            ("shoes", [0, -0.02, 0.05], [0.75, -0.95, 0.45]),
-                            ("glasses", [0, -0.3, 0.53], [0.2, -0.9, 0.6]),
-                            ("cap", [0, -0.15, 0.66], [0.4, -0.7, 0.9])):
+    for kind, look, eye in (("shirt", [0, 0, 0], [0.9, -1.0, 0.45]),
+                            ("shoes", [0, 0, 0], [0.8, -1.0, 0.75]),
+                            ("glasses", [0, 0, 0], [0.25, -1.0, 0.12]),
+                            ("cap", [0, 0, 0], [0.55, -1.0, 0.3])):
         for k in range(5):
             meshes = ["%s_%d" % (kind, k)]
             if kind == "glasses" and clothes.GLASSES[k][0] == "shades":
                 meshes.append("glasses_%d_lens" % k)
             shots.append(dict(out=os.path.join(cards, "clothes", "%s_%d.png" % (kind, k)),
-                              size=[256, 256], samples=48, transparent=True, ground=False,
+                              size=[256, 256], samples=64, transparent=True, ground=False,
                               items=[dict(file=path, meshes=meshes)],
-                              camera=dict(eye=eye, look=look, lens=60, fit=True)))
+                              camera=dict(eye=eye, look=look, fit=True)))
     if docs:
+        # Two shelves of toys: the ten breeds as they come, and dressed up below.
         items = []
         for i, b in enumerate(names):
             path = os.path.join(dogs, b + ".glb")
-            x = (i - (len(names) - 1) / 2) * 0.82
-            items.append(dict(file=path, at=[x, 0.55], turn=22, clip="idleStand", time=0.25))
-            items.append(dict(file=path, at=[x, -0.55], turn=22, clip="idleStand", time=0.25,
+            x = (i - (len(names) - 1) / 2) * 0.86
+            items.append(dict(file=path, at=[x, 0, 0.95], turn=24, clip="idleStand", time=0.25))
+            items.append(dict(file=path, at=[x, 0, 0.0], turn=24, clip="idleStand", time=0.25,
                               meshes=Meshes(OUTFITS[i % len(OUTFITS)])))
-        shots.append(dict(out=os.path.join(docs, "dogs-contact-sheet.png"), size=[2400, 620],
-                          samples=40, items=items,
-                          camera=dict(ortho=8.6, eye=[0, -9.0, 3.4], look=[0, 0, 0.25])))
+        shots.append(dict(out=os.path.join(docs, "dogs-contact-sheet.png"), size=[2400, 560],
+                          samples=48, items=items, shelves=[0.0, 0.95],
+                          camera=dict(ortho=8.9, eye=[0, -12.0, 2.0], look=[0, 0, 0.8])))
     return shots
 
 
