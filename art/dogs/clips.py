@@ -80,8 +80,14 @@ class Baker:
             mouth = p.pos[I["socket_mouth"]][2]
             low_tail = min(t2[2], t3[2], tip[2]) < 0.045
             low_mouth = mouth < 0.035
-            if not (low_tail or low_mouth):
+            # The chest's underside: long, low breeds must not push it through the floor.
+            low_chest = p.pos[I["chest"]][2] < 0.118 * self.L.girth
+            if not (low_tail or low_mouth or low_chest):
                 break
+            if low_chest:
+                f["hz"] += 0.004
+                if f["pitch"] < 0:
+                    f["pitch"] *= 0.85
             if low_tail:
                 f["tail_lift"] += 4.0
             if low_mouth:

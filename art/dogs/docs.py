@@ -19,13 +19,14 @@ CLIP_NOTES = [
     ("SitToStand", "no", "1 s from sitting to standing"),
     ("Sleep", "no", "lies down, puts its head down and sleeps, eyes shut (7 s)"),
     ("Wake", "no", "lifts its head, yawns, stands up, shakes its head (3 s)"),
-    ("Pee", "no", "lifts a hind leg for 2 s"),
+    ("Pee", "no", "lifts a hind leg for about 2 s"),
     ("Eat", "no", "one meal of about 6 s at the bowl; events: ConsumeFood at 0.6 s, "
      "ConsumptionDone at 5.6 s"),
     ("FoodDone", "no", "licks its lips, hops and wags"),
     ("BallPick", "no", "dips to the ground, shuts its mouth on the toy at 0.5 s, looks up"),
     ("Dig", "yes", "scrapes with the front paws, nose down, tail up"),
-    ("Jump", "no", "push-off, stretched flight, landing into a trot; in place, 26 frames"),
+    ("Jump", "no", "push-off, stretched flight, paws down at 0.5 s, settles by 0.83 s; in "
+     "place. Played at 0.71 speed for a 0.71 s flight, it lands as the flight ends"),
     ("Attack", "no", "a wary bark: front down, two barks, tail stiff; nothing frightening"),
     ("DogLie", "no", "lies down and rests with its head up (3 s)"),
     ("AfterClean", "no", "the shake after a bath, head to tail, eyes shut"),
@@ -64,7 +65,7 @@ def main():
     w("|---|---|---|")
     w("| neck | `socket_neck` | collar front: where a leash clips on |")
     w("| mouth | `socket_mouth` | between the jaws (a child of `jaw`): a carried ball or bone |")
-    w("| head | `socket_hat` | top of the skull: a hat of our own sits on it already |")
+    w("| head | `socket_hat` | top of the skull, where the caps sit |")
     w("| eyes | `socket_face` | between the eyes, on the face |\n")
     w("Blinks move the eyes 25 mm into the head while `lids` brings two closed-eye arcs 25 mm "
       "out; no scale or morph channels are used.\n")

@@ -386,7 +386,8 @@ def Jump(bk):
     for k in ("lh", "rh"):
         Land["legs"][k]["d"] = np.array([0, 0.03, 0.05])
     Land["ear"] = 12
-    F0 = Blend([(0, N), (3, Push), (9, Fly), (14, Fly), (18, Land), (25, N)])
+    # Touch-down at frame 15 (0.5 s): the trail plays the clip at 0.71 speed for a 0.71 s flight.
+    F0 = Blend([(0, N), (2, Push), (7, Fly), (12, Fly), (15, Land), (25, N)])
 
     def F(i):
         f = F0(i)
