@@ -170,7 +170,7 @@ def BodyWeights(L, sk, v, f):
     hw = np.clip((parts["torso"] - parts["head"]) / 0.04 + 0.5, 0, 1)
     hw = np.maximum(hw, np.clip((z - (L.neck1[2] + 0.03)) / 0.03, 0, 1))
     head = np.zeros((len(v), nb))
-    mouthz = L.head[2] - 0.093 + 5 * x ** 2
+    mouthz = L.head[2] - 0.093 + field.MOUTH_LIFT * x ** 2
     lip = field.Ell(np.abs(v) * [1, 1, 1] * [1, 0, 0] + v * [0, 1, 1],
                     L.Rel((0.030, -0.166 - L.mz, -0.057)), field.V(0.042, 0.053, 0.035))
     jw = np.clip((mouthz - z) / 0.01 + 0.5, 0, 1) * np.clip((L.head[1] - 0.06 - y) / 0.02, 0, 1)

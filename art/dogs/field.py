@@ -5,6 +5,9 @@ Only the left half is modelled: points are evaluated at |x|. Frame: metres, Z up
 
 import numpy as np
 
+# How much the corners of the open mouth rise (metres per metre squared off the midline): a smile.
+MOUTH_LIFT = 7.0
+
 
 def Ell(p, c, r):
     """Approximate distance to an ellipsoid (good near its surface, which is all we need)."""
@@ -146,7 +149,7 @@ def Head(L, p):
     h = Smin(h, chin, 0.035)
     # The open mouth: its corners lift so that it smiles.
     m = p.copy()
-    m[:, 2] -= 5.0 * p[:, 0] ** 2
+    m[:, 2] -= MOUTH_LIFT * p[:, 0] ** 2
     mouth = Ell(m, L.Rel((0, -0.180 - mz, -0.090)), V(0.058, 0.082 + 0.3 * mz, 0.031))
     h = Smax(h, -mouth, 0.012)
     br = b.get("bridge", 1.0)

@@ -150,7 +150,7 @@ class Painter:
         mz = L.mz
         # Mouth interior and the lip line.
         m = p.copy()
-        m[:, 2] -= 5.0 * p[:, 0] ** 2
+        m[:, 2] -= field.MOUTH_LIFT * p[:, 0] ** 2
         dm = Ell(m, L.Rel((0, -0.180 - mz, -0.090)), V(0.058, 0.082 + 0.3 * mz, 0.031))
         fr = ax[:, 1] < L.head[1] - 0.08
         inside = Soft(dm + 0.001, 0.003) * fr
@@ -195,6 +195,8 @@ class Painter:
             return col
         if part == "ear_up":
             col = np.tile(C(b["ear_colour"]), (N, 1))
+            if b["ears"]["kind"] == "tip":  # folded tips show no inside
+                return col
             inner = Soft(np.hypot(prm[:, 1] * 1.0, 0) - 0.62, 0.15) * (prm[:, 2] < -0.2)
             inner = inner * (prm[:, 0] < 0.88)
             return Mix(col, C("f4a9b0"), inner)

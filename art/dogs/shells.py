@@ -258,10 +258,10 @@ def Tongue(L):
 def Tuft(L, side):
     """A cheek tuft: a small flat oval sticking out and back from the cheek."""
     hw = L.hw
-    c = np.array([(0.10 * hw, 0.0, -0.07), (0.16 * hw, 0.03, -0.085), (0.19 * hw, 0.055, -0.11)])
+    c = np.array([(0.10 * hw, 0.0, -0.07), (0.145 * hw, 0.022, -0.08), (0.165 * hw, 0.04, -0.1)])
     curve = Bezier(c, np.linspace(0, 1, 5)) + L.head
-    w = np.array([0.03, 0.032, 0.026, 0.016, 0.001])
-    th = np.array([0.012, 0.011, 0.009, 0.006, 0.001])
+    w = np.array([0.032, 0.03, 0.024, 0.014, 0.001])
+    th = np.array([0.014, 0.013, 0.01, 0.006, 0.001])
     v, f, prm = Loft(curve, w, th, 6, V(0, 0, 1))
     return Piece("tuft", v, f, prm, {"head": np.ones(len(v))})
 
