@@ -54,7 +54,7 @@ def main():
     w("- `content/models/dogs/mud.png`: the shared dirty coat (RGBA, alpha = mud) to blend in "
       "the bath's UV space.")
     w("- `content/sprites/cards/dogs/<breed>.png`, `content/sprites/cards/clothes/<kind>_<n>.png`: "
-      "256 px cards, transparent background with a soft shadow.\n")
+      "256 px cards on a transparent background.\n")
     w("## Frame, skeleton and sockets\n")
     w("glTF frame: metres, Y up, the dog faces +Z, paws on y = 0 at the origin. Every joint rests "
       "with identity rotation, so a joint's rotation is a rotation about its own rest position. "
@@ -116,7 +116,9 @@ def main():
       "visible in the file. Shirts and shoes are cut from the breed's own body and keep its skin "
       "weights, so they follow every pose; caps and glasses are skinned wholly to `head`. The "
       "dark sunglasses (`glasses_4`) have a second mesh `glasses_4_lens` (blended) to show and "
-      "hide with them. The five variants of a kind share their geometry in the file.\n")
+      "hide with them. The five shirts share one geometry, as do the five pairs of shoes; the caps "
+      "(three peaked caps, a bobble hat, a party hat) and glasses (round, heart, star, square, "
+      "sunglasses) each have their own shape. Upright ears poke through the caps.\n")
     w("## Method\n")
     w("- Body and head are one signed distance field (ellipsoids and tapered capsules joined by "
       "a smooth minimum), meshed by surface nets on a 6 mm grid, decimated symmetrically, then "

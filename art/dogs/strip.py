@@ -1,4 +1,7 @@
-"""Writes a render job that shows frames of clips side by side, to look at motion."""
+"""Writes a render job that shows frames of clips side by side, to look at motion.
+
+Run: python3 strip.py MODEL.glb OUT_PREFIX Clip1,Clip2  then render.py OUT_PREFIX.json
+"""
 
 import json
 import sys
@@ -6,7 +9,7 @@ import sys
 import glb
 
 
-def Strip(path, out, clip_list, per=6, side=True, size=(1800, 300), dressed=None):
+def Strip(path, out, clip_list, per=6, size=(1800, 300), dressed=None):
     r = glb.Reader(path)
     shots = []
     for clip in clip_list:
