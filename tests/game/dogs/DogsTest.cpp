@@ -2,6 +2,7 @@
 // petting panel.
 #include <gtest/gtest.h>
 
+#include "../core/CoreFixture.h"
 #include "engine/storage/FileHandler.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -12,7 +13,6 @@
 #include "game/dogs/DogNameInput.h"
 #include "game/dogs/DogUiProperties.h"
 #include "game/dogs/Petting.h"
-#include "../core/CoreFixture.h"
 
 namespace kw::test {
 namespace {
