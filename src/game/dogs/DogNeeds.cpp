@@ -291,8 +291,8 @@ void DogBehaviour::DogHungaryUpdate(float) {
 void DogBehaviour::DogHungaryUpdateAsync(float val) {
   if (animator && normal) animator->SetController(normal);
   const float target = std::min(HungerTime + val, Maxcalories);
-  Tween::Value<float>(HungerTime, target, kRefillSeconds, [this](float v) { HungerTime = v; },
-                      &Object());
+  Tween::Value<float>(
+      HungerTime, target, kRefillSeconds, [this](float v) { HungerTime = v; }, &Object());
   HungerMaxTime = HungerTime;
   IsHungry = false;
   DogHungry();
