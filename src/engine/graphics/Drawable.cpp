@@ -65,7 +65,14 @@ void Drawable::OnDisable() {
   std::erase_if(Shown(), [this](const Ref<Drawable>& d) { return !d || d.TryGet() == this; });
 }
 
+namespace {
+std::uint64_t gGeneration = 0;
+}  // namespace
+
+std::uint64_t Drawable::Generation() { return gGeneration; }
+
 void Drawable::CollectAll(FrameData& frame) {
+  ++gGeneration;
   for (const Ref<Drawable>& listed : Shown()) {
     Drawable* d = listed.TryGet();
     if (!d) continue;

@@ -163,6 +163,15 @@ class GameManager : public Singleton<GameManager> {
 
   // Feeding: the food area's flow, kept in its own file.
   void GiveFood();
+  void pourFood(int id);
+  void buyFood(int id);
+  void GiveFoodAD();
+  void RewardFood();
+  void PourNow(int id);
+  void UpdateSize(float value);
+  void Eat();
+  void ResetHunger();
+  void UpdateHunger();
 
  private:
   void Awake() override;
