@@ -138,10 +138,16 @@ def cyl(r, h, loc=(0, 0, 0), col="#ffffff", rot=(0, 0, 0), verts=16, r2=None, be
 def ball(r, loc=(0, 0, 0), col="#ffffff", scale=(1, 1, 1), rot=(0, 0, 0), subdiv=2, mat="Toy",
          shade=0.25, name="ball", uv=None):
     """An ico sphere (subdiv 1: 80 triangles, 2: 320) or a UV sphere given uv=(segments, rings)."""
-    bm = bmesh.new()
     if uv:
-        bmesh.ops.create_uvsphere(bm, u_segments=uv[0], v_segments=uv[1], radius=r)
+        # Built as a lathe: Blender's own UV sphere exports with varying normals run to run.
+        rings = uv[1]
+        profile = [(r * math.sin(math.pi * k / rings), -r * math.cos(math.pi * k / rings))
+                   for k in range(rings + 1)]
+        profile[0] = (0.0, -r)
+        profile[-1] = (0.0, r)
+        bm = _lathe_bm(profile, uv[0])
     else:
+        bm = bmesh.new()
         bmesh.ops.create_icosphere(bm, subdivisions=subdiv, radius=r)
     s = scale if not isinstance(scale, (int, float)) else (scale,) * 3
     for v in bm.verts:
@@ -509,6 +515,11 @@ def lathe(profile, loc=(0, 0, 0), col="#ffffff", segments=24, mat="Toy", shade=0
           name="lathe", rot=(0, 0, 0)):
     """A surface of revolution about Z from a profile of (radius, z) points; a radius of 0 at
     either end closes it there with a single pole vertex."""
+    bm = _lathe_bm(profile, segments)
+    return _obj_from_bm(bm, name, col, loc, rot, (1, 1, 1), mat, shade, smooth=True)
+
+
+def _lathe_bm(profile, segments):
     bm = bmesh.new()
     rings = []
     for r, z in profile:
@@ -530,7 +541,7 @@ def lathe(profile, loc=(0, 0, 0), col="#ffffff", segments=24, mat="Toy", shade=0
             else:
                 bm.faces.new((a[k], a[k1], b[k1], b[k]))
     bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
-    return _obj_from_bm(bm, name, col, loc, rot, (1, 1, 1), mat, shade, smooth=True)
+    return bm
 
 
 def add_shape_key(obj, name, move):

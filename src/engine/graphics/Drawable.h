@@ -2,6 +2,7 @@
 // drawables the frame is filled from.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ class Drawable : public Component {
 
   // Adds what every shown, enabled drawable shows this frame.
   static void CollectAll(FrameData& frame);
+  // Counts the frames collected, so that work shared by several drawables (a skeleton's pose)
+  // is done once per frame.
+  static std::uint64_t Generation();
 
   static void Describe(Type<Drawable>& type);
 
