@@ -184,6 +184,8 @@ class GameManager : public Singleton<GameManager> {
   void giveCash();
 
   void SelectADog(int value);
+  void PlaceDogInArea(DogBehaviour& dog);
+  void MakeWashableCopy(DogBehaviour& dog);
   void ListDogsForCards();
   void ShowCards(bool walkListener, bool keepListeners);
   void PlaceDogAt(DogBehaviour& dog, SceneObject& pose);
