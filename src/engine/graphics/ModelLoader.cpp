@@ -13,14 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// glTF is right-handed, y up, with a model's front facing +z and its right side toward -x; we are
-// left-handed with x right and +z forward. Mirroring x turns one into the other and keeps a model's
-// front facing forward: positions and directions negate x, rotations negate y and z, and every
-// triangle's winding reverses.
-Vec3 Mirror(Vec3 v) { return Vec3(-v.x, v.y, v.z); }
-Quat Mirror(Quat q) { return Quat(q.w, q.x, -q.y, -q.z); }
-Mat4 Mirror(const Mat4& m) {
-  const Mat4 s = glm::scale(Mat4(1.0f), Vec3(-1.0f, 1.0f, 1.0f));
+// glTF is right-handed with +z towards the viewer; we are left-handed with +z forward. Mirroring
+// z turns one into the other: positions and directions negate z, rotations negate x and y, and
+// every triangle's winding reverses.
+Vec3 FlipZ(Vec3 v) { return Vec3(v.x, v.y, -v.z); }
+Quat FlipZ(Quat q) { return Quat(q.w, -q.x, -q.y, q.z); }
+Mat4 FlipZ(const Mat4& m) {
+  const Mat4 s = glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f));
   return s * m * s;
 }
 
@@ -448,7 +447,7 @@ class Builder {
 
     std::vector<float> p = read_.Floats(pos, 3);
     for (size_t i = 0; i < count; ++i)
-      mesh.positions.push_back(Mirror(Vec3(p[i * 3], p[i * 3 + 1], p[i * 3 + 2])));
+      mesh.positions.push_back(FlipZ(Vec3(p[i * 3], p[i * 3 + 1], p[i * 3 + 2])));
     AddStreams(mesh, prim, base, count);
     AddMorphTargets(mesh, src, prim, base, count);
 
@@ -483,7 +482,7 @@ class Builder {
       auto d = read_.Floats(a, 3);
       mesh.normals.resize(base, Vec3(0, 1, 0));
       for (size_t i = 0; i < count; ++i)
-        mesh.normals.push_back(Mirror(Vec3(d[i * 3], d[i * 3 + 1], d[i * 3 + 2])));
+        mesh.normals.push_back(FlipZ(Vec3(d[i * 3], d[i * 3 + 1], d[i * 3 + 2])));
     } else if (!mesh.normals.empty()) {
       mesh.normals.resize(end, Vec3(0, 1, 0));
     }
@@ -567,13 +566,13 @@ class Builder {
         d = read_.Floats(it->second, 3);
       }
       for (size_t i = 0; i < count; ++i)
-        target.positionDeltas.push_back(Mirror(Vec3(d[i * 3], d[i * 3 + 1], d[i * 3 + 2])));
+        target.positionDeltas.push_back(FlipZ(Vec3(d[i * 3], d[i * 3 + 1], d[i * 3 + 2])));
       if (auto it = prim.targets[t].find("NORMAL"); it != prim.targets[t].end()) {
         CheckCount(it->second, count);
         auto n = read_.Floats(it->second, 3);
         target.normalDeltas.resize(base, Vec3(0.0f));
         for (size_t i = 0; i < count; ++i)
-          target.normalDeltas.push_back(Mirror(Vec3(n[i * 3], n[i * 3 + 1], n[i * 3 + 2])));
+          target.normalDeltas.push_back(FlipZ(Vec3(n[i * 3], n[i * 3 + 1], n[i * 3 + 2])));
       } else if (!target.normalDeltas.empty()) {
         target.normalDeltas.resize(base + count, Vec3(0.0f));
       }
@@ -607,18 +606,18 @@ class Builder {
       node.name = src.name;
       if (src.matrix.size() == 16) {
         Mat4 m =
-            Mirror(glm::make_mat4(std::vector<float>(src.matrix.begin(), src.matrix.end()).data()));
+            FlipZ(glm::make_mat4(std::vector<float>(src.matrix.begin(), src.matrix.end()).data()));
         Vec3 skew;
         Vec4 perspective;
         glm::decompose(m, node.scale, node.rotation, node.translation, skew, perspective);
       } else {
         if (src.translation.size() == 3) {
           node.translation =
-              Mirror(Vec3(src.translation[0], src.translation[1], src.translation[2]));
+              FlipZ(Vec3(src.translation[0], src.translation[1], src.translation[2]));
         }
         if (src.rotation.size() == 4) {
           node.rotation =
-              glm::normalize(Mirror(Quat(static_cast<float>(src.rotation[3]), src.rotation[0],
+              glm::normalize(FlipZ(Quat(static_cast<float>(src.rotation[3]), src.rotation[0],
                                         src.rotation[1], src.rotation[2])));
         }
         if (src.scale.size() == 3) node.scale = Vec3(src.scale[0], src.scale[1], src.scale[2]);
@@ -672,7 +671,7 @@ class Builder {
         if (d.size() / 16 < skin.joints.size())
           Fail("skin '" + src.name + "' has too few inverse binds");
         for (size_t j = 0; j < skin.joints.size(); ++j)
-          skin.inverseBinds[j] = Mirror(glm::make_mat4(&d[j * 16]));
+          skin.inverseBinds[j] = FlipZ(glm::make_mat4(&d[j * 16]));
       }
       asset_.skins.push_back(std::move(skin));
     }
@@ -744,10 +743,10 @@ class Builder {
       Fail(where + "key values and times differ in count");
     for (size_t k = 0; k < out.values.size(); k += out.components) {
       if (out.path == ChannelPath::Translation) {
-        out.values[k] = -out.values[k];
-      } else if (out.path == ChannelPath::Rotation) {
-        out.values[k + 1] = -out.values[k + 1];
         out.values[k + 2] = -out.values[k + 2];
+      } else if (out.path == ChannelPath::Rotation) {
+        out.values[k] = -out.values[k];
+        out.values[k + 1] = -out.values[k + 1];
       }
     }
     return out;

@@ -61,15 +61,15 @@ TEST(ModelAsset, ReadsInterleavedStreamsAndTurnsThemIntoOurSpace) {
     const Mesh& mesh = *model.meshes[0].mesh;
     ASSERT_EQ(mesh.VertexCount(), 3u);
     // z is mirrored, so the winding is reversed to keep the same faces in front.
-    EXPECT_EQ(mesh.positions[2], Vec3(0, 1, 1));
-    EXPECT_EQ(mesh.normals[0], Vec3(0, 0, 1));
+    EXPECT_EQ(mesh.positions[2], Vec3(0, 1, -1));
+    EXPECT_EQ(mesh.normals[0], Vec3(0, 0, -1));
     EXPECT_THAT(mesh.indices, ElementsAre(0, 2, 1));
     // v runs up the picture for us.
     EXPECT_NEAR(mesh.uv0[2].y, 0.75f, kEps);
     EXPECT_NEAR(mesh.colors[0].r, 1.0f, kEps);
     EXPECT_NEAR(mesh.colors[1].a, 128.0f / 255.0f, kEps);  // alpha is not gamma-corrected
-    EXPECT_NEAR(mesh.bounds.max.z, 1.0f, kEps);
-    EXPECT_EQ(model.nodes[0].translation, Vec3(0, 0, 2));
+    EXPECT_NEAR(mesh.bounds.min.z, -1.0f, kEps);
+    EXPECT_EQ(model.nodes[0].translation, Vec3(0, 0, -2));
     EXPECT_EQ(model.meshes[0].materials[0]->Name(), "Coat");
   }
 }
@@ -129,7 +129,7 @@ TEST(ModelAsset, ReadsSubmeshesSkinsBlendShapesAndClips) {
               ElementsAre(3, 5, 4));
   EXPECT_EQ(model.meshes[0].materials[1]->Kind(), ShaderKind::Transparent);
   EXPECT_EQ(mesh.MorphIndex("Empty"), 0);
-  EXPECT_EQ(mesh.morphTargets[0].positionDeltas[5], Vec3(0, 0, 1));
+  EXPECT_EQ(mesh.morphTargets[0].positionDeltas[5], Vec3(0, 0, -1));
   ASSERT_EQ(model.roots, std::vector<int>{0});
   EXPECT_EQ(model.nodes[1].parent, 0);
 
@@ -143,13 +143,13 @@ TEST(ModelAsset, ReadsSubmeshesSkinsBlendShapesAndClips) {
   ASSERT_NE(walk, nullptr);
   EXPECT_FLOAT_EQ(walk->duration, 1.0f);
   model.Apply(*walk, 0.5f, false, pose);
-  EXPECT_NEAR(glm::length(pose.translations[1] - Vec3(-1, 0, 2)), 0.0f,
-              kEps);                          // linear, x mirrored
+  EXPECT_NEAR(glm::length(pose.translations[1] - Vec3(1, 0, -2)), 0.0f,
+              kEps);                          // linear, z mirrored
   EXPECT_FLOAT_EQ(pose.weights[0][0], 0.0f);  // step holds key 0
   model.Apply(*walk, 1.0f, false, pose);
   EXPECT_FLOAT_EQ(pose.weights[0][0], 1.0f);
   model.Apply(*walk, 1.25f, true, pose);  // wraps to 0.25
-  EXPECT_NEAR(pose.translations[1].x, -0.5f, kEps);
+  EXPECT_NEAR(pose.translations[1].x, 0.5f, kEps);
 }
 
 TEST(ModelAsset, RotationKeysSlerpOnTheShortestArc) {
