@@ -9,8 +9,6 @@ its origin where the game holds or places it (documented in docs/art-world.md).
 
 import math
 import sys
-
-import bpy
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "world"))
@@ -178,17 +176,17 @@ def food(name, col, art_col, kibble, art):
         (66, {"location": (0.16, 0.0, 0.45), "rotation": (0, 0, 0), "scale": 0.01}),
     ])
     kit.clip(stream, "pourAnim", [
-        (0, {"location": (0.0, 0.0, 0.33), "scale": (1, 1, 0.01)}),
-        (20, {"location": (0.0, 0.0, 0.33), "scale": (1, 1, 0.01)}),
+        (0, {"location": (0.0, 0.0, 0.33), "scale": 0.01}),
+        (20, {"location": (0.0, 0.0, 0.33), "scale": 0.01}),
         (26, {"location": (0.0, 0.0, 0.33), "scale": (1, 1, 1.0)}),
         (34, {"location": (0.004, 0.0, 0.33), "scale": (1, 1, 1.05)}),
         (44, {"location": (0.0, 0.0, 0.33), "scale": (1, 1, 1.0)}),
-        (50, {"location": (0.0, 0.0, 0.06), "scale": (1, 1, 0.01)}),
-        (66, {"location": (0.0, 0.0, 0.06), "scale": (1, 1, 0.01)}),
+        (50, {"location": (0.0, 0.0, 0.06), "scale": 0.01}),
+        (66, {"location": (0.0, 0.0, 0.06), "scale": 0.01}),
     ])
     # Rest pose (no clip playing): the bag upright beside the bowl, no stream.
     kit.rest_pose(bag, location=up, rotation=(0, 0, 0), scale=(1, 1, 1))
-    kit.rest_pose(stream, location=(0, 0, 0.33), scale=(1, 1, 0.01))
+    kit.rest_pose(stream, location=(0, 0, 0.33), scale=(0.01, 0.01, 0.01))
     return [root]
 
 
@@ -331,21 +329,22 @@ def soap_sponge():
 
 
 def shower_head():
-    parts = [cyl(0.02, 0.13, (0, 0, -0.09), "#55bdf2", verts=12, r2=0.026, shade=0.15,
-                 bevel=0.006, segs=1),
-             lathe([(0.0, 0.03), (0.03, 0.03), (0.056, 0.06), (0.06, 0.075), (0.0, 0.075)],
-                   col=METAL, segments=24, name="head"),
-             cyl(0.052, 0.006, (0, 0, 0.074), "#55bdf2", verts=24)]
+    """A chunky hand shower: a round head spraying forward (-Y) on a thick handle."""
+    parts = [tube([(0, 0.02, -0.16), (0, 0.01, -0.08), (0, 0.0, -0.02)], 0.022, "#55bdf2",
+                  sides=12, radius_end=0.026),
+             ball(0.026, (0, 0.02, -0.16), "#55bdf2", subdiv=2, shade=0.0),
+             lathe([(0.0, 0.0), (0.045, 0.0), (0.062, 0.02), (0.064, 0.035), (0.0, 0.035)],
+                   (0, 0.0, 0.03), METAL, segments=24, rot=(90, 0, 0), name="head"),
+             cyl(0.056, 0.006, (0, -0.034, 0.03), "#55bdf2", rot=(90, 0, 0), verts=24)]
     for k in range(9):
         a = 2 * math.pi * k / 8
-        rr = 0.0 if k == 8 else 0.03
-        parts.append(ball(0.005, (rr * math.cos(a), rr * math.sin(a), 0.081), "#ffffff",
-                          subdiv=1, shade=0.0))
-    parts.append(tube([(0, 0, -0.1), (0, 0.0, -0.14), (0.03, 0.01, -0.17), (0.06, 0.0, -0.18)],
-                      0.008, "#ffffff", sides=6))
+        rr = 0.0 if k == 8 else 0.032
+        parts.append(ball(0.0055, (rr * math.cos(a), -0.041, 0.03 + rr * math.sin(a)),
+                          "#ffffff", subdiv=1, shade=0.0))
+    parts.append(tube([(0, 0.02, -0.17), (0.0, 0.03, -0.2), (0.03, 0.05, -0.22),
+                       (0.06, 0.05, -0.21)], 0.009, "#ffffff", sides=6))
     root = kit.merge_into(parts, "shower_head")
-    root.rotation_euler = (math.radians(-60), 0, 0)
-    tip(root, (0, 0, 0.08))
+    tip(root, (0, -0.045, 0.03))
     return [root]
 
 
@@ -481,7 +480,7 @@ def washing_hand():
 
 def main():
     argv = sys.argv[sys.argv.index("--") + 1:]
-    out, previews = Path(argv[0]), Path(argv[1])
+    out = Path(argv[0])  # argv[1], the preview folder, is not used here
     kit.reset()
     items = {}
     for name, (body, rim, deco) in BOWLS.items():
@@ -499,25 +498,6 @@ def main():
     # from the origin.
     for name, objs in items.items():
         kit.export(out / f"{name}.glb", objs, animations=name.startswith("food_"))
-    if "--no-previews" in argv:
-        return
-    # Pictures show each item at rest; foods at the moment the bag has popped up.
-    cards = Path(argv[argv.index("--cards") + 1]) if "--cards" in argv else None
-    for name, objs in items.items():
-        if name.startswith("food_"):
-            # Pose the bag by hand: drop the clips (already exported) and hide the stream.
-            for child in objs[0].children:
-                child.animation_data_clear()
-                if child.name.startswith("Stream"):
-                    child.hide_render = True
-                else:
-                    kit.rest_pose(child, location=(0, 0, 0.2), rotation=(0, 0, 0),
-                                  scale=(1, 1, 1))
-        if cards and name != "washing_hand":
-            kit.render(cards / f"{name}.png", objs, size=(256, 256), samples=48,
-                       transparent=True, fill=0.78)
-        else:
-            kit.render(previews / f"item_{name}.png", objs, size=(256, 256), samples=16)
 
 
 main()

@@ -6,7 +6,7 @@ Usage: make_sounds.py OUT_DIR
 Each sound is a small function returning mono float samples at RATE. Loops are cut so that the
 end flows into the start (a short crossfade of the tail onto the head). Every sound is then
 levelled to the same loudness (RMS over its audible part), with one-shots a little louder than
-the loops that play under them, and its peak kept below -4 dBFS so the Vorbis encoder cannot
+the loops that play under them, and its peak kept below -5.5 dBFS so the Vorbis encoder cannot
 push it over -3 dBFS.
 """
 
@@ -22,7 +22,7 @@ rng = np.random.default_rng(20261230)  # fixed seed: the build is repeatable
 
 ONE_SHOT_RMS_DB = -19.0
 LOOP_RMS_DB = -23.0
-PEAK_DB = -4.5
+PEAK_DB = -5.5
 
 
 # ---------------------------------------------------------------- building blocks
@@ -107,7 +107,11 @@ def tone(freq, seconds, partials=((1, 1.0),), decay=0.3, attack=0.003):
     out = np.zeros_like(t)
     for ratio, gain in partials:
         out += gain * np.sin(2 * math.pi * freq * ratio * t) * np.exp(-t * ratio ** 0.5 / decay)
-    return out * np.clip(t / attack, 0, 1)
+    out *= np.clip(t / attack, 0, 1)
+    # Land softly at the end of the buffer, or the cut-off tail clicks.
+    tail = min(len(out), int(0.03 * RATE))
+    out[-tail:] *= np.linspace(1, 0, tail)
+    return out
 
 
 def bell(freq, seconds=0.8, decay=0.35):
@@ -174,6 +178,7 @@ def eat_loop():
             place(out, burst * rng.uniform(0.5, 1.0), chew + rng.uniform(0, 0.12))
         chew += rng.uniform(0.26, 0.32)
     out = biquad(out, "band", 2400, 0.7) + biquad(out, "band", 900, 1.2) * 0.6
+    out = biquad(out, "low", 6000)  # crunchy, not harsh
     mouth = biquad(noise(seconds), "low", 400) * 0.05
     return make_loop(out + mouth, 0.15)
 
@@ -279,7 +284,7 @@ def chest_open():
     n = int(0.45 * RATE)
     f = 180 + 60 * np.sin(np.linspace(0, 9, n)) + np.linspace(0, 80, n)
     saw = 2 * ((np.cumsum(f) / RATE) % 1.0) - 1
-    creak = biquad(saw, "band", 1100, 3.0) * np.sin(np.linspace(0, np.pi, n)) * 0.8
+    creak = biquad(biquad(saw, "band", 1100, 3.0), "low", 2500) * np.sin(np.linspace(0, np.pi, n))
     place(out, creak, 0.0)
     for i, nm in enumerate(("C6", "E6", "G6", "C7")):
         place(out, bell(note(nm), 0.9, 0.3) * 0.5, 0.42 + i * 0.07)

@@ -72,7 +72,7 @@ def card(selected=False):
     width = 10 if selected else 5
     body = (f'<g filter="url(#shadow)"><rect x="16" y="12" width="224" height="224" rx="44" '
             f'fill="{CREAM}" stroke="{edge}" stroke-width="{width}"/></g>'
-            f'<rect x="30" y="24" width="196" height="40" rx="20" fill="#fff" opacity="0.5"/>')
+            '<rect x="30" y="24" width="196" height="40" rx="20" fill="#fff" opacity="0.5"/>')
     return svg(w, h, body)
 
 
@@ -83,7 +83,7 @@ def panel():
             f'fill="{CREAM}" stroke="{CREAM_EDGE}" stroke-width="6"/></g>'
             f'<rect x="20" y="16" width="344" height="80" rx="64" fill="{AMBER}"/>'
             f'<rect x="20" y="60" width="344" height="36" fill="{AMBER}"/>'
-            f'<rect x="46" y="28" width="292" height="24" rx="12" fill="#fff" opacity="0.4"/>')
+            '<rect x="46" y="28" width="292" height="24" rx="12" fill="#fff" opacity="0.4"/>')
     return svg(w, h, body)
 
 
@@ -92,7 +92,7 @@ def round_button(fill, dark, pressed=False):
     dy = 8 if pressed else 0
     body = (f'<g filter="url(#shadow)"><circle cx="96" cy="{96 + 4}" r="80" fill="{dark}"/>'
             f'<circle cx="96" cy="{90 + dy}" r="78" fill="{fill}" stroke="{dark}" '
-            f'stroke-width="6"/></g>' + gloss(72, 60 + dy, 34, 18))
+            'stroke-width="6"/></g>' + gloss(72, 60 + dy, 34, 18))
     return svg(w, h, body)
 
 
@@ -122,7 +122,7 @@ def meter_fill(fill, dark, name):
     NINE_SLICE[name] = (22, 0, 22, 0)
     defs = vgrad("g", lighten(fill, 0.25), fill)
     body = (f'<rect x="0" y="0" width="468" height="44" rx="22" fill="url(#g)" stroke="{dark}" '
-            f'stroke-width="3"/><rect x="16" y="6" width="436" height="12" rx="6" fill="#fff" '
+            'stroke-width="3"/><rect x="16" y="6" width="436" height="12" rx="6" fill="#fff" '
             'opacity="0.45"/>')
     return svg(w, h, body, defs)
 
@@ -136,7 +136,7 @@ def progress_fill():
     defs = vgrad("g", lighten(GREEN, 0.25), GREEN) + (
         '<clipPath id="c"><rect x="0" y="0" width="468" height="44" rx="22"/></clipPath>')
     body = (f'<g clip-path="url(#c)"><rect width="468" height="44" fill="url(#g)"/>{stripes}</g>'
-            f'<rect x="1.5" y="1.5" width="465" height="41" rx="20.5" fill="none" '
+            '<rect x="1.5" y="1.5" width="465" height="41" rx="20.5" fill="none" '
             f'stroke="{GREEN_DARK}" stroke-width="3"/>')
     return svg(w, h, body, defs)
 
@@ -156,8 +156,8 @@ def chat_bubble(side):
 
 def phone_frame():
     w, h = 640, 1120
-    body = (f'<g filter="url(#shadow)"><rect x="20" y="16" width="600" height="1080" rx="96" '
-            f'fill="#3b3f55" stroke="#23263a" stroke-width="8"/></g>'
+    body = ('<g filter="url(#shadow)"><rect x="20" y="16" width="600" height="1080" rx="96" '
+            'fill="#3b3f55" stroke="#23263a" stroke-width="8"/></g>'
             '<rect x="52" y="120" width="536" height="860" rx="28" fill="#bfe8ff"/>'
             '<rect x="250" y="52" width="140" height="22" rx="11" fill="#23263a"/>'
             '<circle cx="320" cy="1036" r="34" fill="none" stroke="#6a6f8c" stroke-width="8"/>'
@@ -183,8 +183,8 @@ def tap_hand():
     skin, edge = "#ffd9b8", "#c98b62"
     body = (f'<g filter="url(#shadow)" stroke="{edge}" stroke-width="7" stroke-linejoin="round">'
             f'<rect x="70" y="20" width="52" height="130" rx="26" fill="{skin}"/>'
-            f'<path d="M70,120 C58,140 56,190 80,220 C100,244 170,246 196,222 C222,198 226,150 '
-            f'214,128 C206,112 186,110 176,122 C172,104 150,100 140,116 C134,100 112,98 104,116 '
+            '<path d="M70,120 C58,140 56,190 80,220 C100,244 170,246 196,222 C222,198 226,150 '
+            '214,128 C206,112 186,110 176,122 C172,104 150,100 140,116 C134,100 112,98 104,116 '
             f'L104,130 Z" fill="{skin}"/>'
             f'<rect x="70" y="20" width="52" height="110" rx="26" fill="{skin}" stroke="none"/>'
             '</g>'
@@ -194,6 +194,35 @@ def tap_hand():
             'stroke-width="8" stroke-linecap="round"/>'
             + gloss(92, 70, 10, 26, 0.5, 0))
     return svg(w, h, body)
+
+
+def gauge_dial():
+    """A half-round gauge, red on the left to green on the right; its centre is (256, 256)."""
+    w, h = 512, 296
+    bands = ((180, 240, RED), (240, 300, YELLOW), (300, 360, GREEN))
+    body = ['<g filter="url(#shadow)"><path d="M16,256 A240,240 0 0 1 496,256 Z" '
+            f'fill="{CREAM}" stroke="{CREAM_EDGE}" stroke-width="6"/></g>']
+    for a0, a1, col in bands:
+        r = 200
+        x0, y0 = 256 + r * math.cos(math.radians(a0)), 256 + r * math.sin(math.radians(a0))
+        x1, y1 = 256 + r * math.cos(math.radians(a1)), 256 + r * math.sin(math.radians(a1))
+        body.append(f'<path d="M{x0:.1f},{y0:.1f} A{r},{r} 0 0 1 {x1:.1f},{y1:.1f}" fill="none" '
+                    f'stroke="{col}" stroke-width="44"/>')
+    for k in range(11):
+        a = math.radians(180 + k * 18)
+        x0, y0 = 256 + 160 * math.cos(a), 256 + 160 * math.sin(a)
+        x1, y1 = 256 + 140 * math.cos(a), 256 + 140 * math.sin(a)
+        body.append(f'<path d="M{x0:.1f},{y0:.1f} L{x1:.1f},{y1:.1f}" stroke="{BROWN}" '
+                    'stroke-opacity="0.5" stroke-width="6" stroke-linecap="round"/>')
+    return svg(w, h, "".join(body))
+
+
+def gauge_needle():
+    """The gauge's needle, pointing up; it turns about (32, 224), the middle of its hub."""
+    body = (f'<g filter="url(#shadow)"><path d="M32,8 L46,220 L18,220 Z" fill="{BROWN}"/>'
+            f'<circle cx="32" cy="224" r="26" fill="{AMBER}" stroke="{AMBER_DARK}" '
+            'stroke-width="6"/></g>' + gloss(26, 216, 8, 5, 0.6, 0))
+    return svg(64, 264, body)
 
 
 def cloud_bank(side):
@@ -235,9 +264,9 @@ def background(kind):
                      ((260, 220, 150), (380, 250, 110), (1400, 160, 170), (1560, 200, 120),
                       (900, 320, 90)))
     body = (f'<rect width="{w}" height="{h}" fill="url(#sky)"/>{clouds}'
-            f'<path d="M0,760 C300,640 600,660 900,740 C1200,820 1500,640 1920,700 L1920,1080 '
+            '<path d="M0,760 C300,640 600,660 900,740 C1200,820 1500,640 1920,700 L1920,1080 '
             f'L0,1080 Z" fill="{hills[0]}"/>'
-            f'<path d="M0,880 C400,800 800,860 1100,900 C1400,940 1700,840 1920,860 L1920,1080 '
+            '<path d="M0,880 C400,800 800,860 1100,900 C1400,940 1700,840 1920,860 L1920,1080 '
             f'L0,1080 Z" fill="{hills[1]}"/>')
     return svg(w, h, body, defs)
 
@@ -277,7 +306,7 @@ def icons():
     out["icon_heart"] = icon(RED, RED_DARK, f'<path d="{HEART}"/>', gloss(84, 92, 24, 14))
     out["icon_star"] = icon(YELLOW, YELLOW_DARK,
                             f'<polygon points="{star_points(128, 134, 106, 50)}"/>',
-                            f'<text x="128" y="160" font-family="Quicksand" font-weight="bold" '
+                            '<text x="128" y="160" font-family="Quicksand" font-weight="bold" '
                             f'font-size="64" text-anchor="middle" fill="{YELLOW_DARK}">XP</text>'
                             + gloss(100, 92, 18, 10))
     out["icon_food"] = icon(ORANGE, ORANGE_DARK,
@@ -289,8 +318,8 @@ def icons():
                             + f'<path d="M36,124 L220,124" stroke="{ORANGE_DARK}" stroke-width="10"/>'
                             + gloss(86, 160, 22, 10, 0.4, 0))
     out["icon_ball"] = icon(PINK, PINK_DARK, '<circle cx="128" cy="128" r="94"/>',
-                            f'<path d="M50,80 C110,110 150,110 210,80 M50,176 C110,146 150,146 '
-                            f'210,176" fill="none" stroke="#fff" stroke-width="14" opacity="0.9"/>'
+                            '<path d="M50,80 C110,110 150,110 210,80 M50,176 C110,146 150,146 '
+                            '210,176" fill="none" stroke="#fff" stroke-width="14" opacity="0.9"/>'
                             + gloss(96, 72, 28, 14))
     out["icon_clean"] = icon(BLUE, BLUE_DARK,
                              '<circle cx="110" cy="140" r="72" fill-opacity="0.85"/>'
@@ -328,7 +357,7 @@ def icons():
     out["icon_fashion"] = icon(PURPLE, PURPLE_DARK,
                                '<path d="M128,96 L224,170 C234,178 228,196 214,196 L42,196 '
                                'C28,196 22,178 32,170 Z" fill="none" stroke-width="16"/>',
-                               f'<path d="M110,66 C110,42 146,42 146,62 C146,78 128,80 128,96" '
+                               '<path d="M110,66 C110,42 146,42 146,62 C146,78 128,80 128,96" '
                                f'fill="none" stroke="{PURPLE_DARK}" stroke-width="14" '
                                'stroke-linecap="round"/>')
     out["icon_back"] = icon(GREEN, GREEN_DARK,
@@ -361,14 +390,14 @@ def icons():
                               + gloss(116, 128, 14, 8, 0.8))
     out["icon_shop"] = icon(AMBER, AMBER_DARK,
                             '<path d="M44,92 L212,92 L196,216 L60,216 Z"/>',
-                            f'<path d="M92,96 L92,76 C92,36 164,36 164,76 L164,96" fill="none" '
+                            '<path d="M92,96 L92,76 C92,36 164,36 164,76 L164,96" fill="none" '
                             f'stroke="{AMBER_DARK}" stroke-width="14" stroke-linecap="round"/>'
-                            f'<path d="M128,184 C100,164 92,150 96,138 C100,124 118,122 128,138 '
-                            f'C138,122 156,124 160,138 C164,150 156,164 128,184 Z" fill="#fff"/>')
+                            '<path d="M128,184 C100,164 92,150 96,138 C100,124 118,122 128,138 '
+                            'C138,122 156,124 160,138 C164,150 156,164 128,184 Z" fill="#fff"/>')
     out["icon_dig"] = icon("#b78350", "#7f5430",
                            '<path d="M28,210 C60,150 196,150 228,210 Z"/>',
-                           f'<path d="M150,40 L118,150" stroke="#8a5a2b" stroke-width="16" '
-                           f'stroke-linecap="round"/><path d="M96,140 L142,152 L126,196 C116,204 '
+                           '<path d="M150,40 L118,150" stroke="#8a5a2b" stroke-width="16" '
+                           'stroke-linecap="round"/><path d="M96,140 L142,152 L126,196 C116,204 '
                            f'96,198 92,186 Z" fill="{GREY}" stroke="{GREY_DARK}" stroke-width="8" '
                            'stroke-linejoin="round"/>')
     out["icon_alert"] = icon(RED, RED_DARK, '<circle cx="128" cy="128" r="96"/>',
@@ -387,7 +416,7 @@ def icons():
                             '<rect x="40" y="104" width="176" height="112" rx="16"/>'
                             '<rect x="28" y="76" width="200" height="44" rx="14"/>',
                             f'<rect x="114" y="76" width="28" height="140" fill="{YELLOW}"/>'
-                            f'<path d="M128,76 C100,30 64,52 84,76 M128,76 C156,30 192,52 172,76" '
+                            '<path d="M128,76 C100,30 64,52 84,76 M128,76 C156,30 192,52 172,76" '
                             f'fill="none" stroke="{YELLOW_DARK}" stroke-width="12"/>')
     return out
 
@@ -416,7 +445,7 @@ def particles():
         f'C28,64 44,44 64,10 Z" fill="{BLUE}" fill-opacity="0.85" stroke="{BLUE_DARK}" '
         'stroke-width="4"/>' + gloss(52, 82, 8, 16, 0.8, 10))
     out["particle_sparkle"] = p(
-        f'<path d="M64,4 C70,48 80,58 124,64 C80,70 70,80 64,124 C58,80 48,70 4,64 C48,58 58,48 '
+        '<path d="M64,4 C70,48 80,58 124,64 C80,70 70,80 64,124 C58,80 48,70 4,64 C48,58 58,48 '
         f'64,4 Z" fill="#fff7c2" stroke="{YELLOW}" stroke-width="4"/>'
         '<circle cx="64" cy="64" r="10" fill="#fff"/>')
     out["particle_heart"] = p(f'<g transform="scale(0.5)"><path d="{HEART}" fill="{PINK}" '
@@ -456,13 +485,13 @@ def app_icon():
         '<path d="M0,400 C140,350 360,350 512,400 L512,512 L0,512 Z" fill="#3d9332" opacity="0.5"/>'
         # ears behind the head
         f'<path d="M120,170 C60,180 40,300 78,360 C100,392 140,370 150,330 Z" fill="{ear}" '
-        f'stroke="#7d4219" stroke-width="8"/>'
+        'stroke="#7d4219" stroke-width="8"/>'
         f'<path d="M392,170 C452,180 472,300 434,360 C412,392 372,370 362,330 Z" fill="{ear}" '
-        f'stroke="#7d4219" stroke-width="8"/>'
+        'stroke="#7d4219" stroke-width="8"/>'
         # head
         f'<ellipse cx="256" cy="260" rx="150" ry="140" fill="{tan}" stroke="{tan_dark}" '
         'stroke-width="8"/>'
-        f'<path d="M236,124 C240,180 226,220 210,250 L302,250 C286,220 272,180 276,124 Z" '
+        '<path d="M236,124 C240,180 226,220 210,250 L302,250 C286,220 272,180 276,124 Z" '
         f'fill="{white}"/>'
         f'<ellipse cx="224" cy="318" rx="58" ry="48" fill="{white}"/>'
         f'<ellipse cx="288" cy="318" rx="58" ry="48" fill="{white}"/>'
@@ -514,6 +543,8 @@ def sprites():
     s["phone_frame"] = phone_frame()
     s["highlight_ring"] = highlight_ring()
     s["tap_hand"] = tap_hand()
+    s["gauge_dial"] = gauge_dial()
+    s["gauge_needle"] = gauge_needle()
     s["curtain_left"] = cloud_bank("left")
     s["curtain_right"] = cloud_bank("right")
     s["bg_home"] = background("home")

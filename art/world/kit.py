@@ -1,4 +1,4 @@
-"""Shared modelling kit for the world, props and items: toy-like primitives in vertex colour.
+"""The modelling kit for the world, props and items: toy-like primitives in vertex colour.
 
 Every model is built from chunky primitives (bevelled boxes, low-poly spheres, cylinders, tori),
 each painted one colour with a soft darkening towards its base, then joined into one mesh per
@@ -88,20 +88,22 @@ def _obj_from_bm(bm, name, col, loc, rot, scale, mat, shade=0.22, smooth=True):
 
 
 def paint(obj, col, shade=0.22, jitter=0.0):
-    """Fills the 'Col' corner attribute: the colour, darker by `shade` at the lowest point."""
+    """Fills the 'Col' vertex attribute: the colour, darker by `shade` at the lowest point.
+
+    Colours live on vertices (not face corners): the exporter writes corner colours of joined
+    meshes wrongly, and every part has its own vertices anyway."""
     mesh = obj.data
     attr = mesh.color_attributes.get("Col") or mesh.color_attributes.new("Col", "BYTE_COLOR",
-                                                                         "CORNER")
+                                                                         "POINT")
     base = colour(col)
     zs = [v.co.z for v in mesh.vertices]
     z0, z1 = (min(zs), max(zs)) if zs else (0, 1)
     span = max(z1 - z0, 1e-6)
-    for loop in mesh.loops:
-        z = mesh.vertices[loop.vertex_index].co.z
-        f = 1.0 - shade * (1.0 - (z - z0) / span) ** 2
+    for v in mesh.vertices:
+        f = 1.0 - shade * (1.0 - (v.co.z - z0) / span) ** 2
         if jitter:
             f *= 1.0 + rng.uniform(-jitter, jitter)
-        attr.data[loop.index].color = (base[0] * f, base[1] * f, base[2] * f, 1.0)
+        attr.data[v.index].color = (base[0] * f, base[1] * f, base[2] * f, 1.0)
 
 
 def box(size, loc=(0, 0, 0), col="#ffffff", rot=(0, 0, 0), bevel=0.04, segs=2, mat="Toy",
@@ -136,10 +138,16 @@ def cyl(r, h, loc=(0, 0, 0), col="#ffffff", rot=(0, 0, 0), verts=16, r2=None, be
 def ball(r, loc=(0, 0, 0), col="#ffffff", scale=(1, 1, 1), rot=(0, 0, 0), subdiv=2, mat="Toy",
          shade=0.25, name="ball", uv=None):
     """An ico sphere (subdiv 1: 80 triangles, 2: 320) or a UV sphere given uv=(segments, rings)."""
-    bm = bmesh.new()
     if uv:
-        bmesh.ops.create_uvsphere(bm, u_segments=uv[0], v_segments=uv[1], radius=r)
+        # Built as a lathe: Blender's own UV sphere exports with varying normals run to run.
+        rings = uv[1]
+        profile = [(r * math.sin(math.pi * k / rings), -r * math.cos(math.pi * k / rings))
+                   for k in range(rings + 1)]
+        profile[0] = (0.0, -r)
+        profile[-1] = (0.0, r)
+        bm = _lathe_bm(profile, uv[0])
     else:
+        bm = bmesh.new()
         bmesh.ops.create_icosphere(bm, subdivisions=subdiv, radius=r)
     s = scale if not isinstance(scale, (int, float)) else (scale,) * 3
     for v in bm.verts:
@@ -250,13 +258,8 @@ def paint_fn(obj, col_fn):
     """Colours each vertex by a function of its position in object space."""
     mesh = obj.data
     attr = mesh.color_attributes.get("Col")
-    cache = {}
-    for loop in mesh.loops:
-        vi = loop.vertex_index
-        if vi not in cache:
-            co = mesh.vertices[vi].co
-            cache[vi] = colour(col_fn(co.x, co.y, co.z))
-        attr.data[loop.index].color = cache[vi]
+    for v in mesh.vertices:
+        attr.data[v.index].color = colour(col_fn(v.co.x, v.co.y, v.co.z))
 
 
 def jitter_verts(obj, amount, seed=1):
@@ -286,6 +289,10 @@ def join(objs, name):
                                            selected_objects=group,
                                            selected_editable_objects=group):
                 bpy.ops.object.join()
+        # Bake the transform so that the joined mesh's vertices are in world space and the
+        # object sits at the origin; later edits and pivots then work in plain coordinates.
+        target.data.transform(target.matrix_basis, shape_keys=True)
+        target.matrix_basis = Matrix.Identity(4)
         target.name = name if len(by_mat) == 1 else f"{name}_{mat_name}"
         target.data.name = target.name
         target.data.use_auto_smooth = True
@@ -319,10 +326,11 @@ def parent_keep(child, parent):
 
 def set_origin(obj, point):
     """Moves the object's origin to a world point, leaving the geometry where it is."""
+    assert obj.parent is None, "set the origin before parenting"
     p = Vector(point)
-    local = obj.matrix_world.inverted() @ p
+    local = obj.matrix_basis.inverted() @ p
     obj.data.transform(Matrix.Translation(-local))
-    obj.location = obj.matrix_world @ local if obj.parent is None else obj.location + local
+    obj.location = obj.matrix_basis @ local
     bpy.context.view_layer.update()
 
 
@@ -334,8 +342,32 @@ def triangles(objs):
     return n
 
 
+def strip_name_suffixes(path):
+    """Blender keeps names unique across its whole scene ("Bag.001"); inside one file they need
+    not be, so the game can find "DogSpot" or "Lid" by its plain name."""
+    import json
+    import re
+    import struct
+    data = open(path, "rb").read()
+    json_len = struct.unpack("<I", data[12:16])[0]
+    doc = json.loads(data[20:20 + json_len])
+    for key in ("nodes", "meshes", "materials", "animations"):
+        for item in doc.get(key, []):
+            if "name" in item:
+                item["name"] = re.sub(r"\.\d{3}$", "", item["name"])
+    text = json.dumps(doc, separators=(",", ":")).encode()
+    text += b" " * (-len(text) % 4)
+    rest = data[20 + json_len:]
+    total = 12 + 8 + len(text) + len(rest)
+    with open(path, "wb") as f:
+        f.write(data[:8] + struct.pack("<I", total))
+        f.write(struct.pack("<I", len(text)) + b"JSON" + text + rest)
+
+
 def export(path, objs, animations=False):
     """Exports exactly `objs` (and their children) to a .glb; returns the triangle count."""
+    # The file's still pose is the scene's pose at the current frame: take it at the start.
+    bpy.context.scene.frame_set(0)
     bpy.ops.object.select_all(action="DESELECT")
     everything = set()
     for o in objs:
@@ -351,6 +383,7 @@ def export(path, objs, animations=False):
         export_optimize_animation_size=True, export_def_bones=False, export_skins=False,
         export_morph=True, export_morph_normal=False, export_cameras=False,
         export_lights=False, export_extras=False)
+    strip_name_suffixes(path)
     n = triangles(everything)
     print(f"EXPORT {path} triangles={n}")
     return n
@@ -410,6 +443,22 @@ def _bounds(objs):
     lo = Vector((min(p.x for p in pts), min(p.y for p in pts), min(p.z for p in pts)))
     hi = Vector((max(p.x for p in pts), max(p.y for p in pts), max(p.z for p in pts)))
     return lo, hi
+
+
+def strip_png_text(path):
+    """Drops the text and time chunks Blender writes (render time, date): without them the same
+    picture makes the same bytes."""
+    import struct
+    data = open(path, "rb").read()
+    out, i = [data[:8]], 8
+    while i < len(data):
+        length = struct.unpack(">I", data[i:i + 4])[0]
+        kind = data[i + 4:i + 8]
+        if kind not in (b"tEXt", b"zTXt", b"iTXt", b"tIME"):
+            out.append(data[i:i + 12 + length])
+        i += 12 + length
+    with open(path, "wb") as f:
+        f.write(b"".join(out))
 
 
 def render(path, objs, size=(512, 512), yaw=-35.0, pitch=25.0, transparent=False, samples=24,
@@ -472,6 +521,7 @@ def render(path, objs, size=(512, 512), yaw=-35.0, pitch=25.0, transparent=False
         o.hide_render = True
     scene.render.filepath = str(path)
     bpy.ops.render.render(write_still=True)
+    strip_png_text(path)
     for o in hidden:
         o.hide_render = was[o.name]
     bpy.data.objects.remove(cam)
@@ -482,6 +532,11 @@ def lathe(profile, loc=(0, 0, 0), col="#ffffff", segments=24, mat="Toy", shade=0
           name="lathe", rot=(0, 0, 0)):
     """A surface of revolution about Z from a profile of (radius, z) points; a radius of 0 at
     either end closes it there with a single pole vertex."""
+    bm = _lathe_bm(profile, segments)
+    return _obj_from_bm(bm, name, col, loc, rot, (1, 1, 1), mat, shade, smooth=True)
+
+
+def _lathe_bm(profile, segments):
     bm = bmesh.new()
     rings = []
     for r, z in profile:
@@ -503,7 +558,7 @@ def lathe(profile, loc=(0, 0, 0), col="#ffffff", segments=24, mat="Toy", shade=0
             else:
                 bm.faces.new((a[k], a[k1], b[k1], b[k]))
     bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
-    return _obj_from_bm(bm, name, col, loc, rot, (1, 1, 1), mat, shade, smooth=True)
+    return bm
 
 
 def add_shape_key(obj, name, move):

@@ -13,8 +13,6 @@ import math
 import sys
 from pathlib import Path
 
-import bpy
-
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import kit  # noqa: E402
 from kit import ball, box, cyl, disc, empty, extrude_shape, torus, tube  # noqa: E402
@@ -105,7 +103,7 @@ def fence():
         (x0, y0), (x1, y1) = a, b
         length = math.hypot(x1 - x0, y1 - y0)
         ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
-        n = int(length / 0.32)
+        n = int(length / 0.36)
         for i in range(n + 1):
             t = i / n
             x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
@@ -120,7 +118,6 @@ def fence():
         for z in (0.3, 0.65):
             if gate:
                 g0, g1 = gate
-                lo = (x0, y0)
                 segs = [((x0, y0), (g0, y0)), ((g1, y0), (x1, y1))] if y0 == y1 else \
                        [((x0, y0), (x0, g0)), ((x0, g1), (x1, y1))]
             else:
@@ -185,7 +182,9 @@ def house():
     for side in (-1, 1):
         parts.append(box((W + 0.9, slab, 0.32),
                          (x0, y0 + side * (D / 4 + 0.12), H + 0.2 + roof_h / 2 - 0.05),
-                         "#ef6a4f", rot=(side * slope, 0, 0), bevel=0.14, segs=3, shade=0.1))
+                         "#ef6a4f", rot=(-side * slope, 0, 0), bevel=0.14, segs=3, shade=0.1))
+    parts.append(cyl(0.2, W + 1.0, (x0 - W / 2 - 0.5, y0, H + 0.2 + roof_h + 0.08), "#d9543d",
+                     rot=(0, 90, 0), verts=12, shade=0.0))
     # Gable triangles filling the ends of the roof.
     tri = [(-D / 2 - 0.02, 0.0), (D / 2 + 0.02, 0.0), (0.0, roof_h - 0.15)]
     for side in (-1, 1):
@@ -197,17 +196,21 @@ def house():
                          verts=16, bevel=0.03, segs=1))
         parts.append(cyl(0.27, 0.14, (x0 + side * (W / 2 + 0.0), y0, H + 1.0), "#9fdcff",
                          rot=(0, 90, 0), verts=16, shade=0.0))
-    parts.append(box((0.7, 0.7, 1.6), (x0 + 1.8, y0 + 0.9, H + 2.0), "#d9785a", bevel=0.08, segs=2))
-    parts.append(box((0.86, 0.86, 0.22), (x0 + 1.8, y0 + 0.9, H + 2.85), "#b75a41", bevel=0.06,
+    parts.append(box((0.7, 0.7, 1.9), (x0 + 1.8, y0 + 0.9, H + 2.35), "#d9785a", bevel=0.08, segs=2))
+    parts.append(box((0.86, 0.86, 0.22), (x0 + 1.8, y0 + 0.9, H + 3.35), "#b75a41", bevel=0.06,
                      segs=2))
     # Front: door with arch, step, lamp; windows either side.
     fy = y0 - D / 2
     parts.append(box((1.3, 0.2, 2.0), (x0, fy - 0.02, 1.2), WHITE, bevel=0.06, segs=2))
     parts.append(box((1.05, 0.2, 1.85), (x0, fy - 0.06, 1.15), "#5fb65a", bevel=0.08, segs=2))
     parts.append(cyl(0.525, 0.2, (x0, fy - 0.06, 2.05), "#5fb65a", rot=(90, 0, 0), verts=20))
-    parts.append(cyl(0.65, 0.2, (x0, fy - 0.02, 2.1), WHITE, rot=(90, 0, 0), verts=20))
+    parts.append(torus(0.6, 0.08, (x0, fy - 0.1, 2.05), WHITE, rot=(90, 0, 0), major=16, minor=6,
+                       arc=180))
     parts.append(ball(0.07, (x0 + 0.35, fy - 0.2, 1.2), "#ffd43b", subdiv=1))
-    parts.append(cyl(0.14, 0.3, (x0, fy - 0.22, 1.9), "#9fdcff", rot=(90, 0, 0), verts=10))
+    parts.append(cyl(0.16, 0.04, (x0, fy - 0.14, 1.85), "#9fdcff", rot=(90, 0, 0), verts=14,
+                     shade=0.0))
+    parts.append(torus(0.16, 0.03, (x0, fy - 0.17, 1.85), WHITE, rot=(90, 0, 0), major=14,
+                       minor=5))
     parts.append(box((1.9, 0.9, 0.22), (x0, fy - 0.45, 0.11), "#c9b9a3", bevel=0.06, segs=2))
     for sx in (-1.9, 1.9):
         window(parts, x0 + sx, fy, 1.6)
@@ -216,12 +219,12 @@ def house():
         window(parts, x0 + sx, y0 + D / 2, 1.6, rot=180, box_flowers=False)
     window(parts, x0 - W / 2, y0, 1.6, rot=-90)
     window(parts, x0 + W / 2, y0, 1.6, rot=90)
-    # A paw-print sign over the door.
-    parts.append(cyl(0.32, 0.08, (x0, fy - 0.08, 2.95), "#ffd43b", rot=(90, 0, 0), verts=16,
-                     bevel=0.03, segs=1))
-    for dx, dz, r in ((0, -0.05, 0.1), (-0.12, 0.1, 0.045), (-0.04, 0.15, 0.045),
-                      (0.04, 0.15, 0.045), (0.12, 0.1, 0.045)):
-        parts.append(cyl(r, 0.05, (x0 + dx, fy - 0.14, 2.95 + dz), "#9c6635", rot=(90, 0, 0),
+    # A paw-print plaque on the door.
+    parts.append(cyl(0.17, 0.05, (x0, fy - 0.14, 1.42), "#ffd43b", rot=(90, 0, 0), verts=16,
+                     bevel=0.02, segs=1))
+    for dx, dz, r in ((0, -0.026, 0.055), (-0.065, 0.052, 0.024), (-0.021, 0.08, 0.024),
+                      (0.021, 0.08, 0.024), (0.065, 0.052, 0.024)):
+        parts.append(cyl(r, 0.03, (x0 + dx, fy - 0.18, 1.42 + dz), "#9c6635", rot=(90, 0, 0),
                          verts=10))
     return [kit.merge_into(parts, "House")]
 
@@ -270,7 +273,7 @@ def kennels():
 # ---------------------------------------------------------------- trees and flowers
 
 
-def tree(parts, x, y, scale=1.0, kind=0, seed=0):
+def tree(parts, x, y, scale=1.0, kind=0, seed=0, detail=2):
     r = kit.random.Random(seed)
     greens = ("#62b84a", "#74c553", "#58a843", "#82cf5c")
     if kind == 0:  # round broadleaf
@@ -280,7 +283,8 @@ def tree(parts, x, y, scale=1.0, kind=0, seed=0):
             a = k * 2.1 + seed
             crown = ball(1.15 * scale * r.uniform(0.85, 1.1),
                          (x + 0.55 * scale * math.cos(a), y + 0.55 * scale * math.sin(a),
-                          (2.4 + 0.45 * k) * scale), greens[(seed + k) % 4], subdiv=2, shade=0.35)
+                          (2.4 + 0.45 * k) * scale), greens[(seed + k) % 4], subdiv=detail,
+                         shade=0.35)
             kit.jitter_verts(crown, 0.06 * scale, seed + k)
             parts.append(crown)
     elif kind == 1:  # tall pine of three stacked cones
@@ -291,7 +295,7 @@ def tree(parts, x, y, scale=1.0, kind=0, seed=0):
                              shade=0.35, bevel=0.05 * scale, segs=1))
     else:  # fruit tree: round crown with red apples
         parts.append(cyl(0.2 * scale, 1.5 * scale, (x, y, -0.05), "#9c6635", verts=8, shade=0.3))
-        crown = ball(1.3 * scale, (x, y, 2.4 * scale), "#6cc04f", subdiv=2, shade=0.35,
+        crown = ball(1.3 * scale, (x, y, 2.4 * scale), "#6cc04f", subdiv=detail, shade=0.35,
                      scale=(1, 1, 0.9))
         kit.jitter_verts(crown, 0.06 * scale, seed)
         parts.append(crown)
@@ -331,8 +335,8 @@ def trees():
         a = 2 * math.pi * i / 34 + 0.07 * math.sin(i * 3.1)
         rx, ry = 34 + 6 * math.sin(i * 1.7), 28 + 5 * math.cos(i * 2.3)
         x, y = rx * math.cos(a), ry * math.sin(a)
-        tree(parts, x, y - 0.0, 1.3 + 0.3 * math.sin(i), i % 2, seed=100 + i)
-        parts[-1].location.z += 0.0
+        # Far off, rougher crowns do: they cost a quarter of the near trees' triangles.
+        tree(parts, x, y, 1.3 + 0.3 * math.sin(i), i % 2, seed=100 + i, detail=1)
     for p in parts:
         if p.location.z < 5 and (abs(p.location.x) > FENCE_X + 2 or abs(p.location.y) > FENCE_Y + 2):
             p.location.z += hill_height(p.location.x, p.location.y) - 0.15
@@ -379,6 +383,56 @@ def flowers():
             flower(parts, cx + r.uniform(-0.5, 0.5), cy + r.uniform(-0.5, 0.5),
                    palette[(i + int(cx)) % len(palette)], r.uniform(0.2, 0.3))
     return [kit.merge_into(parts, "Flowers")]
+
+
+# ---------------------------------------------------------------- garden furniture
+
+
+def furniture():
+    """A bench by the pond, a bird bath by the stage and a wheelbarrow of flowers."""
+    parts = []
+    bx, by = POND[0] - 4.2, POND[1] - 1.0
+    for k in range(3):
+        parts.append(box((1.6, 0.16, 0.06), (bx, by - 0.2 + k * 0.2, 0.45), WOOD, bevel=0.025,
+                         segs=1))
+    for k in range(2):
+        parts.append(box((1.6, 0.06, 0.14), (bx, by + 0.25, 0.65 + k * 0.2), WOOD,
+                         rot=(-10, 0, 0), bevel=0.025, segs=1))
+    for sx in (-0.65, 0.65):
+        parts.append(box((0.08, 0.5, 0.08), (bx + sx, by, 0.4), "#5a5f6e", bevel=0.02, segs=1))
+        for sy in (-0.2, 0.2):
+            parts.append(box((0.07, 0.07, 0.42), (bx + sx, by + sy, 0.2), "#5a5f6e", bevel=0.02,
+                             segs=1))
+    # Bird bath with a little bird.
+    tx, ty = STAGE[0] - 3.2, STAGE[1] + 1.8
+    parts.append(cyl(0.3, 0.08, (tx, ty, 0.0), STONE, verts=14, bevel=0.03, segs=1))
+    parts.append(cyl(0.1, 0.8, (tx, ty, 0.05), STONE, verts=10, r2=0.07))
+    parts.append(lathe_bowl(tx, ty))
+    parts.append(disc(0.36, (tx, ty, 0.93), "#7fd0f5", verts=16))
+    parts.append(ball(0.07, (tx + 0.3, ty, 1.02), "#55bdf2", subdiv=2, scale=(1.3, 1, 1)))
+    parts.append(ball(0.045, (tx + 0.38, ty, 1.1), "#55bdf2", subdiv=1))
+    parts.append(cyl(0.015, 0.04, (tx + 0.42, ty, 1.1), "#ffb72e", rot=(0, 90, 0), verts=5))
+    # Wheelbarrow full of flowers by the house bed.
+    wx, wy = HOUSE[0] + 4.3, HOUSE[1] - 3.4
+    parts.append(box((0.9, 0.6, 0.35), (wx, wy, 0.45), "#62c04d", bevel=0.08, segs=2))
+    parts.append(cyl(0.18, 0.08, (wx + 0.55, wy - 0.04, 0.18), "#4a3426", rot=(90, 0, 0),
+                     verts=14, bevel=0.02, segs=1))
+    for sy in (-0.22, 0.22):
+        parts.append(box((0.9, 0.05, 0.05), (wx - 0.5, wy + sy, 0.38), WOOD, rot=(0, -12, 0),
+                         bevel=0.02, segs=1))
+        parts.append(box((0.05, 0.05, 0.3), (wx - 0.3, wy + sy, 0.15), WOOD, bevel=0.02, segs=1))
+    r = kit.random.Random(9)
+    for k in range(9):
+        parts.append(ball(0.09, (wx + r.uniform(-0.35, 0.35), wy + r.uniform(-0.22, 0.22),
+                                 0.66 + r.uniform(0, 0.06)),
+                          ("#ff86b0", "#ffd43b", "#ffffff", "#a58cf0")[k % 4], subdiv=1,
+                          shade=0.0))
+    return [kit.merge_into(parts, "Furniture")]
+
+
+def lathe_bowl(x, y):
+    return kit.lathe([(0.0, 0.83), (0.3, 0.83), (0.42, 0.95), (0.44, 0.98), (0.38, 0.97),
+                      (0.3, 0.9), (0.0, 0.9)], (x, y, 0.0), STONE, segments=18)
 
 
 # ---------------------------------------------------------------- pond
@@ -638,6 +692,7 @@ def main():
         "home_trees": trees(),
         "home_flowers": flowers(),
         "home_pond": pond(),
+        "home_furniture": furniture(),
         "home_stage": stage(),
         "home_bath": bath(),
         "home_food": food_corner(),
@@ -655,12 +710,6 @@ def main():
                target=(0, -1, 0), distance=46, samples=16, lens=35)
     kit.render(previews / "home_lawn.png", everything, size=(1280, 720), yaw=10, pitch=14,
                target=(0, 4, 1.0), distance=18, samples=16, lens=35)
-    for name, x, y, d in (("home_bath", *BATH, 6.5), ("home_food", *FOOD, 6.0),
-                          ("home_dressing", *DRESSING, 6.5), ("home_throw", *THROW, 9.0),
-                          ("home_stage", *STAGE, 6.0), ("home_kennels", -11.5, KENNELS_Y, 9.0),
-                          ("home_pond", POND[0], POND[1], 10.0)):
-        kit.render(previews / f"{name}.png", everything, size=(800, 500), yaw=-20, pitch=22,
-                   target=(x, y + 0.3, 0.6), distance=d, samples=16, lens=35)
 
 
 main()

@@ -47,13 +47,11 @@ void RenderSystem::BuildFrame(FrameData& frame) {
     if (std::find(contributors_.begin(), contributors_.end(), c) != contributors_.end())
       c->Contribute(frame);
   }
-  for (auto& collect : collectors_) collect(frame);
 }
 
 void RenderSystem::Render() {
   BuildFrame(frame_);
   renderer_->Render(frame_);
-  for (auto& hook : afterRender_) hook();
   const std::vector<FrameContributor*> now = contributors_;
   for (FrameContributor* c : now) {
     if (std::find(contributors_.begin(), contributors_.end(), c) != contributors_.end()) {

@@ -2,7 +2,6 @@
 // the renderer (the window's, or a NullRenderer when there is none).
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,12 +47,6 @@ class RenderSystem : public EngineSystem {
 
   // The sun, sky and haze every camera draws with.
   Lighting lighting;
-  // Adds more to each frame after the contributors (the interface's overlay).
-  void AddCollector(std::function<void(FrameData&)> collector) {
-    collectors_.push_back(std::move(collector));
-  }
-  // Runs after each drawn frame (cameras' after-render hooks).
-  void AddAfterRender(std::function<void()> hook) { afterRender_.push_back(std::move(hook)); }
   // What the last frame held, until the next one (tests, tools).
   const FrameData& LastFrame() const { return frame_; }
 
@@ -61,8 +54,6 @@ class RenderSystem : public EngineSystem {
   NullRenderer null_;
   Renderer* renderer_;
   std::vector<FrameContributor*> contributors_;
-  std::vector<std::function<void(FrameData&)>> collectors_;
-  std::vector<std::function<void()>> afterRender_;
   FrameData frame_;
 };
 
