@@ -27,6 +27,8 @@ std::vector<Ref<Camera>>& Drawn() {
 
 }  // namespace
 
+Camera::~Camera() { std::erase(Listed(), this); }
+
 void Camera::Describe(Type<Camera>& type) {
   type.Field("fieldOfView", &Camera::fieldOfView)
       .Field("nearClipPlane", &Camera::nearClipPlane)

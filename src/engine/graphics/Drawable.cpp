@@ -43,6 +43,8 @@ ShaderKind ShaderByName(const std::string& name) {
 
 }  // namespace
 
+Drawable::~Drawable() { std::erase(Shown(), this); }
+
 Material* Drawable::SharedMaterial(int slot) const {
   if (slot < 0 || slot >= static_cast<int>(materials.size())) return nullptr;
   return materials[slot].get();

@@ -18,6 +18,9 @@ using MeshPtr = std::shared_ptr<Mesh>;
 
 class Drawable : public Component {
  public:
+  // A scene dropped without shutting down frees its components unhooked: take this one off
+  // the engine's list all the same.
+  ~Drawable() override;
   // Shared with every other user of the same material: edits here show on all of them. Replacing
   // the list (or one entry) changes only this drawable.
   std::vector<MaterialPtr> materials;

@@ -38,7 +38,9 @@ void SetBowl(const DogFood& food, float emptiness) {
   }
 }
 
-Button* ButtonOf(const Ref<SceneObject>& object) { return object ? object->Get<Button>() : nullptr; }
+Button* ButtonOf(const Ref<SceneObject>& object) {
+  return object ? object->Get<Button>() : nullptr;
+}
 
 bool TutorialOver() {
   TutorialManager* tutorial = TutorialManager::Instance();
@@ -150,7 +152,8 @@ void GameManager::PourNow(int id) {
   currentFood = dogFoods[id];
   SetShown(currentFood.FoodPrefeb, true);
   SetShown(popUp, false);
-  Tween::Value<float>(kEmptyBowl, 0.0f, kFillSeconds, [this](float v) { UpdateSize(v); }, &Object());
+  Tween::Value<float>(
+      kEmptyBowl, 0.0f, kFillSeconds, [this](float v) { UpdateSize(v); }, &Object());
   if (currentFood.FoodPrefeb && currentFood.FoodPrefeb->Parent()) {
     if (Animator* pour = currentFood.FoodPrefeb->Parent()->Get<Animator>()) {
       pour->Play("pourAnim", 0, 0.0f);

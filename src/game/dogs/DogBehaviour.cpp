@@ -41,6 +41,11 @@ void DogBehaviour::OnEnable() {
 }
 
 void DogBehaviour::Start() {
+  if (!skinnedMeshRenderer) {
+    // The model may have built its parts after this component woke.
+    skinnedMeshRenderer = Object().GetInChildren<SkinnedMeshRenderer>(true);
+    if (skinnedMeshRenderer) UpdateMaterial();
+  }
   DogHungaryStart();
   DogDirty();
   DogBoredTime();

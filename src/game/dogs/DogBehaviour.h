@@ -141,7 +141,7 @@ class DogBehaviour : public Component {
 
  private:
   static constexpr float kTickSeconds = 1.0f;
-  static constexpr float kQuestDelay = 0.1f;       // seconds from a need's end to its quest
+  static constexpr float kQuestDelay = 0.1f;  // seconds from a need's end to its quest
   static constexpr float kFirstSaveSeconds = 10.0f;
   static constexpr float kSaveEverySeconds = 3.0f;
   static constexpr float kNameCheckSeconds = 1.0f;

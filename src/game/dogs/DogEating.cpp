@@ -20,8 +20,8 @@ namespace kw {
 
 namespace {
 
-constexpr float kEmptyFrom = 48.0f;          // bowl emptiness at which a meal is over
-constexpr float kCaloriesSeconds = 8.0f;     // the meal's food reaches the dog over this
+constexpr float kEmptyFrom = 48.0f;       // bowl emptiness at which a meal is over
+constexpr float kCaloriesSeconds = 8.0f;  // the meal's food reaches the dog over this
 constexpr float kBowlEmptiesSeconds = 10.0f;
 constexpr float kBackToDetailSeconds = 2.0f;
 constexpr float kTutorialWalkSeconds = 0.5f;
@@ -65,12 +65,13 @@ void DogBehaviour::ConsumeFood() {
     eating = true;
     const int calories = hub->_food ? hub->_food->caleriosInFood : 0;
     const float target = std::min(Maxcalories, HungerTime + static_cast<float>(calories));
-    Tween::Value<float>(HungerTime, target, kCaloriesSeconds, [this](float v) { HungerTime = v; },
-                        &Object())
+    Tween::Value<float>(
+        HungerTime, target, kCaloriesSeconds, [this](float v) { HungerTime = v; }, &Object())
         .OnComplete([this] { eating = false; });
   }
   if (SceneObject* bowl = hub->currentFood.FoodBowl.TryGet()) {
-    Tween::Value<float>(w, 100.0f, kBowlEmptiesSeconds, [this](float v) { UpdateSize(v); }, bowl);
+    Tween::Value<float>(
+        w, 100.0f, kBowlEmptiesSeconds, [this](float v) { UpdateSize(v); }, bowl);
   }
 }
 

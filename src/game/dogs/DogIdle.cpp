@@ -22,9 +22,9 @@ namespace kw {
 
 namespace {
 
-constexpr float kPickDelay = 0.01f;           // seconds before a drawn action starts
-constexpr float kStandUpSeconds = 1.0f;       // from sitting
-constexpr float kWakeUpSeconds = 3.0f;        // from sleeping
+constexpr float kPickDelay = 0.01f;      // seconds before a drawn action starts
+constexpr float kStandUpSeconds = 1.0f;  // from sitting
+constexpr float kWakeUpSeconds = 3.0f;   // from sleeping
 constexpr float kSitSeconds = 5.0f;
 constexpr float kSleepSeconds = 7.0f;
 constexpr float kPeeSeconds = 2.0f;
@@ -277,9 +277,8 @@ void DogBehaviour::TapToWalk() {
   if (EventSystem::IsPointerOverGameObject()) return;  // a control took the press
   Camera* main = Camera::Main();
   if (!main) return;
-  std::optional<ColliderHit> hit = Physics::Raycast(
-      main->ScreenPointToRay(Input::MousePosition()), kUnlimited,
-      static_cast<uint32_t>(_mask));
+  std::optional<ColliderHit> hit = Physics::Raycast(main->ScreenPointToRay(Input::MousePosition()),
+                                                    kUnlimited, static_cast<uint32_t>(_mask));
   if (!hit) {
     Log("No object under the mouse");
     return;

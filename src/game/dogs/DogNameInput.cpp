@@ -56,7 +56,8 @@ void DogNameInput::Update() {
 
 void DogNameInput::PopulateUsedNames() {
   usedNames.clear();
-  for (DogBehaviour* d : Scene::Current().FindAll<DogBehaviour>()) usedNames.push_back(d->DoguserName);
+  for (DogBehaviour* d : Scene::Current().FindAll<DogBehaviour>())
+    usedNames.push_back(d->DoguserName);
 }
 
 void DogNameInput::SelectRandomNames(int count) {

@@ -41,6 +41,7 @@ constexpr float kFeedOfferDelay = 1.0f;  // seconds
 constexpr float kRefillSeconds = 2.0f;
 // The dirt tint a fully dirty coat takes on.
 constexpr Vec4 kMud{0.45f, 0.33f, 0.2f, 1.0f};
+constexpr float kMudStrength = 0.6f;  // a filthy coat still shows its markings
 
 bool TutorialOver() {
   TutorialManager* tutorial = TutorialManager::Instance();
@@ -172,7 +173,8 @@ void DogBehaviour::UpdateTextureTransparance(float val) {
   // The body shows the overlay's strength as a muddy tint of its coat.
   if (skinnedMeshRenderer) {
     if (Material* body = skinnedMeshRenderer->OwnMaterial(0)) {
-      body->SetColor("_Color", glm::mix(Vec4(1.0f), kMud, std::clamp(alpha, 0.0f, 1.0f)));
+      body->SetColor("_Color",
+                     glm::mix(Vec4(1.0f), kMud, kMudStrength * std::clamp(alpha, 0.0f, 1.0f)));
     }
   }
 }
@@ -291,8 +293,8 @@ void DogBehaviour::DogHungaryUpdate(float) {
 void DogBehaviour::DogHungaryUpdateAsync(float val) {
   if (animator && normal) animator->SetController(normal);
   const float target = std::min(HungerTime + val, Maxcalories);
-  Tween::Value<float>(HungerTime, target, kRefillSeconds, [this](float v) { HungerTime = v; },
-                      &Object());
+  Tween::Value<float>(
+      HungerTime, target, kRefillSeconds, [this](float v) { HungerTime = v; }, &Object());
   HungerMaxTime = HungerTime;
   IsHungry = false;
   DogHungry();

@@ -12,8 +12,8 @@ class FoodItem;
 
 class FoodManager : public Singleton<FoodManager> {
  public:
-  SpritePtr noProductbG;  // price tag of a card not owned
-  SpritePtr SelectedBg;   // price tag of a selected card not owned
+  SpritePtr noProductbG;                 // price tag of a card not owned
+  SpritePtr SelectedBg;                  // price tag of a selected card not owned
   std::vector<Ref<FoodItem>> foodItems;  // by food id
   Ref<SceneObject> BuyButton;
   Ref<SceneObject> useButton;

@@ -41,7 +41,9 @@ bool TutorialOver() {
 
 bool FingerDown() { return Input::TouchCount() > 0; }
 
-Vec2 FingerAt() { return Input::TouchCount() > 0 ? Input::GetTouch(0).position : Input::MousePosition(); }
+Vec2 FingerAt() {
+  return Input::TouchCount() > 0 ? Input::GetTouch(0).position : Input::MousePosition();
+}
 
 DogBehaviour* DogUnder(const Ray& ray) {
   std::optional<ColliderHit> hit = Physics::Raycast(ray);

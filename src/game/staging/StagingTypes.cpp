@@ -2,12 +2,16 @@
 #include "game/staging/StagingTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/staging/DetailViewExit.h"
+#include "game/staging/HideModelNodes.h"
 #include "game/staging/PanelSwitch.h"
 #include "game/staging/WorkshopEcho.h"
 
 namespace kw {
 
 void RegisterStagingTypes(TypeRegistry& registry) {
+  registry.Add<DetailViewExit>("DetailViewExit");
+  registry.Add<HideModelNodes>("HideModelNodes");
   registry.Add<PanelSwitch>("PanelSwitch");
   registry.Add<WorkshopEcho>("WorkshopEcho");
 }

@@ -2,6 +2,7 @@
 // petting panel.
 #include <gtest/gtest.h>
 
+#include "../core/CoreFixture.h"
 #include "engine/storage/FileHandler.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -12,7 +13,6 @@
 #include "game/dogs/DogNameInput.h"
 #include "game/dogs/DogUiProperties.h"
 #include "game/dogs/Petting.h"
-#include "../core/CoreFixture.h"
 
 namespace kw::test {
 namespace {
@@ -27,9 +27,13 @@ class DogsTest : public CoreTest {
     dog.DogName = name;
     dog.DoguserName = name;
     dog.id = id;
-    dog.HungerTime = 800.0f;
-    dog.DirtTime = 800.0f;
     object.Show();
+    // A dog new to the home after the tutorial starts empty; these tests want it well kept.
+    if (!FileHandler::ReadFromJSON<DogDataToSave>(name + std::to_string(id))) {
+      dog.HungerTime = 800.0f;
+      dog.DirtTime = 800.0f;
+      dog.BoredTime = 1000.0f;
+    }
     return dog;
   }
 
@@ -87,7 +91,7 @@ TEST_F(DogsTest, ReEnablingADogDoesNotDoubleItsDrain) {
   }
   const float before = dog.HungerTime;
   Run(10.0f);
-  EXPECT_NEAR(before - dog.HungerTime, 4.16f + 0.416f * 3, 0.6f);  // each enable ticks once
+  EXPECT_NEAR(before - dog.HungerTime, 4.16f, 0.5f);  // one chain, one tick a second
 }
 
 TEST_F(DogsTest, ANameSurvivesSavingLetterForLetter) {
@@ -249,15 +253,15 @@ TEST_F(NamingTest, ASavedNameRenamesTheDogEverywhereAndShowsLiterally) {
                    "Beagle");
   naming->dog = dog;
   naming->Object().Show();
-  field->SetText("<color=red>Rosé");
+  field->SetText("<b>Rosé</b>");
   naming->Save();
 
-  EXPECT_EQ(dog.DoguserName, "<color=red>Rosé");
-  EXPECT_EQ(card->DogName->VisibleText(), "<color=red>Rosé");
-  EXPECT_EQ(quests->selectedQuests[0]->description, "Give Food to <color=red>Rosé");
+  EXPECT_EQ(dog.DoguserName, "<b>Rosé</b>");
+  EXPECT_EQ(card->DogName->VisibleText(), "<b>Rosé</b>");
+  EXPECT_EQ(quests->selectedQuests[0]->description, "Give Food to <b>Rosé</b>");
   EXPECT_TRUE(roster->ownedDogs[0].isNameSet);
   EXPECT_TRUE(FileHandler::ReadListFromJSON<DogProp>("DogFile")[0].isNameSet);
-  EXPECT_EQ(FileHandler::ReadFromJSON<DogDataToSave>("Beagle1")->nameOfDog, "<color=red>Rosé");
+  EXPECT_EQ(FileHandler::ReadFromJSON<DogDataToSave>("Beagle1")->nameOfDog, "<b>Rosé</b>");
 }
 
 }  // namespace
