@@ -445,6 +445,22 @@ def _bounds(objs):
     return lo, hi
 
 
+def strip_png_text(path):
+    """Drops the text and time chunks Blender writes (render time, date): without them the same
+    picture makes the same bytes."""
+    import struct
+    data = open(path, "rb").read()
+    out, i = [data[:8]], 8
+    while i < len(data):
+        length = struct.unpack(">I", data[i:i + 4])[0]
+        kind = data[i + 4:i + 8]
+        if kind not in (b"tEXt", b"zTXt", b"iTXt", b"tIME"):
+            out.append(data[i:i + 12 + length])
+        i += 12 + length
+    with open(path, "wb") as f:
+        f.write(b"".join(out))
+
+
 def render(path, objs, size=(512, 512), yaw=-35.0, pitch=25.0, transparent=False, samples=24,
            fill=0.85, lens=50, target=None, distance=None, sky=True):
     """Renders objs with Cycles on the CPU from a three-quarter view, framed to fit."""
@@ -505,6 +521,7 @@ def render(path, objs, size=(512, 512), yaw=-35.0, pitch=25.0, transparent=False
         o.hide_render = True
     scene.render.filepath = str(path)
     bpy.ops.render.render(write_still=True)
+    strip_png_text(path)
     for o in hidden:
         o.hide_render = was[o.name]
     bpy.data.objects.remove(cam)
