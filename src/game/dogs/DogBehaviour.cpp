@@ -2,6 +2,7 @@
 #include "game/dogs/DogBehaviour.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Drawable.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/core/GameManager.h"
 
@@ -43,6 +44,7 @@ void DogBehaviour::Describe(Type<DogBehaviour>& type) {
   type.Field("Maxcalories", &DogBehaviour::Maxcalories);
   type.Field("DirtTime", &DogBehaviour::DirtTime);
   type.Field("dogOnlyCam", &DogBehaviour::dogOnlyCam);
+  type.Field("RopMat", &DogBehaviour::RopMat);
   type.Method("OnclickOnME", &DogBehaviour::OnclickOnME);
   type.Method("WalkConti", &DogBehaviour::WalkConti);
   type.Method("CheckAnyHungerQuest", &DogBehaviour::CheckAnyHungerQuest);

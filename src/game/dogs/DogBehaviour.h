@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/graphics/Material.h"
 #include "engine/scene/Scene.h"
 
 namespace kw {
@@ -26,6 +27,7 @@ class DogBehaviour : public Component {
   float Maxcalories = 1000.0f;
   float DirtTime = 1000.0f;
   Ref<SceneObject> dogOnlyCam;  // the dog's own camera
+  MaterialPtr RopMat;           // this dog's leash
 
   static void Describe(Type<DogBehaviour>& type);
 

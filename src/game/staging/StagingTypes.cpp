@@ -3,12 +3,14 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/staging/PanelSwitch.h"
+#include "game/staging/PathPreview.h"
 #include "game/staging/WorkshopEcho.h"
 
 namespace kw {
 
 void RegisterStagingTypes(TypeRegistry& registry) {
   registry.Add<PanelSwitch>("PanelSwitch");
+  registry.Add<PathPreview>("PathPreview");
   registry.Add<WorkshopEcho>("WorkshopEcho");
 }
 
