@@ -133,7 +133,7 @@ class ModelsTest(unittest.TestCase):
                     n += model.doc["accessors"][prim["indices"]]["count"] // 3
             return n
         home = sum(triangles(Glb(p)) for p in (MODELS / "home").glob("*.glb"))
-        self.assertLess(home, 70000)  # all of it at once; any one view holds far less
+        self.assertLess(home, 61000)  # all of it at once, so any one view holds less
         trail = sum(triangles(glb("trail", n)) for n in
                     ("trail_ground", "trail_lane", "trail_meadow", "trail_wood",
                      "trail_lakeside", "trail_far", "trail_lake"))

@@ -196,6 +196,35 @@ def tap_hand():
     return svg(w, h, body)
 
 
+def gauge_dial():
+    """A half-round gauge, red on the left to green on the right; its centre is (256, 256)."""
+    w, h = 512, 296
+    bands = ((180, 240, RED), (240, 300, YELLOW), (300, 360, GREEN))
+    body = ['<g filter="url(#shadow)"><path d="M16,256 A240,240 0 0 1 496,256 Z" '
+            f'fill="{CREAM}" stroke="{CREAM_EDGE}" stroke-width="6"/></g>']
+    for a0, a1, col in bands:
+        r = 200
+        x0, y0 = 256 + r * math.cos(math.radians(a0)), 256 + r * math.sin(math.radians(a0))
+        x1, y1 = 256 + r * math.cos(math.radians(a1)), 256 + r * math.sin(math.radians(a1))
+        body.append(f'<path d="M{x0:.1f},{y0:.1f} A{r},{r} 0 0 1 {x1:.1f},{y1:.1f}" fill="none" '
+                    f'stroke="{col}" stroke-width="44"/>')
+    for k in range(11):
+        a = math.radians(180 + k * 18)
+        x0, y0 = 256 + 160 * math.cos(a), 256 + 160 * math.sin(a)
+        x1, y1 = 256 + 140 * math.cos(a), 256 + 140 * math.sin(a)
+        body.append(f'<path d="M{x0:.1f},{y0:.1f} L{x1:.1f},{y1:.1f}" stroke="{BROWN}" '
+                    'stroke-opacity="0.5" stroke-width="6" stroke-linecap="round"/>')
+    return svg(w, h, "".join(body))
+
+
+def gauge_needle():
+    """The gauge's needle, pointing up; it turns about (32, 224), the middle of its hub."""
+    body = (f'<g filter="url(#shadow)"><path d="M32,8 L46,220 L18,220 Z" fill="{BROWN}"/>'
+            f'<circle cx="32" cy="224" r="26" fill="{AMBER}" stroke="{AMBER_DARK}" '
+            'stroke-width="6"/></g>' + gloss(26, 216, 8, 5, 0.6, 0))
+    return svg(64, 264, body)
+
+
 def cloud_bank(side):
     """A wall of fluffy clouds covering a bit more than half of a 16:9 screen, open edge inward."""
     w, h = 1160, 1200
@@ -514,6 +543,8 @@ def sprites():
     s["phone_frame"] = phone_frame()
     s["highlight_ring"] = highlight_ring()
     s["tap_hand"] = tap_hand()
+    s["gauge_dial"] = gauge_dial()
+    s["gauge_needle"] = gauge_needle()
     s["curtain_left"] = cloud_bank("left")
     s["curtain_right"] = cloud_bank("right")
     s["bg_home"] = background("home")

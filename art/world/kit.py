@@ -138,10 +138,16 @@ def cyl(r, h, loc=(0, 0, 0), col="#ffffff", rot=(0, 0, 0), verts=16, r2=None, be
 def ball(r, loc=(0, 0, 0), col="#ffffff", scale=(1, 1, 1), rot=(0, 0, 0), subdiv=2, mat="Toy",
          shade=0.25, name="ball", uv=None):
     """An ico sphere (subdiv 1: 80 triangles, 2: 320) or a UV sphere given uv=(segments, rings)."""
-    bm = bmesh.new()
     if uv:
-        bmesh.ops.create_uvsphere(bm, u_segments=uv[0], v_segments=uv[1], radius=r)
+        # Built as a lathe: Blender's own UV sphere exports with varying normals run to run.
+        rings = uv[1]
+        profile = [(r * math.sin(math.pi * k / rings), -r * math.cos(math.pi * k / rings))
+                   for k in range(rings + 1)]
+        profile[0] = (0.0, -r)
+        profile[-1] = (0.0, r)
+        bm = _lathe_bm(profile, uv[0])
     else:
+        bm = bmesh.new()
         bmesh.ops.create_icosphere(bm, subdivisions=subdiv, radius=r)
     s = scale if not isinstance(scale, (int, float)) else (scale,) * 3
     for v in bm.verts:
@@ -439,6 +445,22 @@ def _bounds(objs):
     return lo, hi
 
 
+def strip_png_text(path):
+    """Drops the text and time chunks Blender writes (render time, date): without them the same
+    picture makes the same bytes."""
+    import struct
+    data = open(path, "rb").read()
+    out, i = [data[:8]], 8
+    while i < len(data):
+        length = struct.unpack(">I", data[i:i + 4])[0]
+        kind = data[i + 4:i + 8]
+        if kind not in (b"tEXt", b"zTXt", b"iTXt", b"tIME"):
+            out.append(data[i:i + 12 + length])
+        i += 12 + length
+    with open(path, "wb") as f:
+        f.write(b"".join(out))
+
+
 def render(path, objs, size=(512, 512), yaw=-35.0, pitch=25.0, transparent=False, samples=24,
            fill=0.85, lens=50, target=None, distance=None, sky=True):
     """Renders objs with Cycles on the CPU from a three-quarter view, framed to fit."""
@@ -499,6 +521,7 @@ def render(path, objs, size=(512, 512), yaw=-35.0, pitch=25.0, transparent=False
         o.hide_render = True
     scene.render.filepath = str(path)
     bpy.ops.render.render(write_still=True)
+    strip_png_text(path)
     for o in hidden:
         o.hide_render = was[o.name]
     bpy.data.objects.remove(cam)
@@ -509,6 +532,11 @@ def lathe(profile, loc=(0, 0, 0), col="#ffffff", segments=24, mat="Toy", shade=0
           name="lathe", rot=(0, 0, 0)):
     """A surface of revolution about Z from a profile of (radius, z) points; a radius of 0 at
     either end closes it there with a single pole vertex."""
+    bm = _lathe_bm(profile, segments)
+    return _obj_from_bm(bm, name, col, loc, rot, (1, 1, 1), mat, shade, smooth=True)
+
+
+def _lathe_bm(profile, segments):
     bm = bmesh.new()
     rings = []
     for r, z in profile:
@@ -530,7 +558,7 @@ def lathe(profile, loc=(0, 0, 0), col="#ffffff", segments=24, mat="Toy", shade=0
             else:
                 bm.faces.new((a[k], a[k1], b[k1], b[k]))
     bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
-    return _obj_from_bm(bm, name, col, loc, rot, (1, 1, 1), mat, shade, smooth=True)
+    return bm
 
 
 def add_shape_key(obj, name, move):

@@ -103,7 +103,7 @@ def fence():
         (x0, y0), (x1, y1) = a, b
         length = math.hypot(x1 - x0, y1 - y0)
         ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
-        n = int(length / 0.32)
+        n = int(length / 0.36)
         for i in range(n + 1):
             t = i / n
             x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
@@ -219,12 +219,12 @@ def house():
         window(parts, x0 + sx, y0 + D / 2, 1.6, rot=180, box_flowers=False)
     window(parts, x0 - W / 2, y0, 1.6, rot=-90)
     window(parts, x0 + W / 2, y0, 1.6, rot=90)
-    # A paw-print sign over the door.
-    parts.append(cyl(0.22, 0.08, (x0, fy - 0.08, 2.86), "#ffd43b", rot=(90, 0, 0), verts=16,
-                     bevel=0.03, segs=1))
-    for dx, dz, r in ((0, -0.035, 0.07), (-0.085, 0.07, 0.032), (-0.028, 0.105, 0.032),
-                      (0.028, 0.105, 0.032), (0.085, 0.07, 0.032)):
-        parts.append(cyl(r, 0.05, (x0 + dx, fy - 0.14, 2.86 + dz), "#9c6635", rot=(90, 0, 0),
+    # A paw-print plaque on the door.
+    parts.append(cyl(0.17, 0.05, (x0, fy - 0.14, 1.42), "#ffd43b", rot=(90, 0, 0), verts=16,
+                     bevel=0.02, segs=1))
+    for dx, dz, r in ((0, -0.026, 0.055), (-0.065, 0.052, 0.024), (-0.021, 0.08, 0.024),
+                      (0.021, 0.08, 0.024), (0.065, 0.052, 0.024)):
+        parts.append(cyl(r, 0.03, (x0 + dx, fy - 0.18, 1.42 + dz), "#9c6635", rot=(90, 0, 0),
                          verts=10))
     return [kit.merge_into(parts, "House")]
 
@@ -273,7 +273,7 @@ def kennels():
 # ---------------------------------------------------------------- trees and flowers
 
 
-def tree(parts, x, y, scale=1.0, kind=0, seed=0):
+def tree(parts, x, y, scale=1.0, kind=0, seed=0, detail=2):
     r = kit.random.Random(seed)
     greens = ("#62b84a", "#74c553", "#58a843", "#82cf5c")
     if kind == 0:  # round broadleaf
@@ -283,7 +283,8 @@ def tree(parts, x, y, scale=1.0, kind=0, seed=0):
             a = k * 2.1 + seed
             crown = ball(1.15 * scale * r.uniform(0.85, 1.1),
                          (x + 0.55 * scale * math.cos(a), y + 0.55 * scale * math.sin(a),
-                          (2.4 + 0.45 * k) * scale), greens[(seed + k) % 4], subdiv=2, shade=0.35)
+                          (2.4 + 0.45 * k) * scale), greens[(seed + k) % 4], subdiv=detail,
+                         shade=0.35)
             kit.jitter_verts(crown, 0.06 * scale, seed + k)
             parts.append(crown)
     elif kind == 1:  # tall pine of three stacked cones
@@ -294,7 +295,7 @@ def tree(parts, x, y, scale=1.0, kind=0, seed=0):
                              shade=0.35, bevel=0.05 * scale, segs=1))
     else:  # fruit tree: round crown with red apples
         parts.append(cyl(0.2 * scale, 1.5 * scale, (x, y, -0.05), "#9c6635", verts=8, shade=0.3))
-        crown = ball(1.3 * scale, (x, y, 2.4 * scale), "#6cc04f", subdiv=2, shade=0.35,
+        crown = ball(1.3 * scale, (x, y, 2.4 * scale), "#6cc04f", subdiv=detail, shade=0.35,
                      scale=(1, 1, 0.9))
         kit.jitter_verts(crown, 0.06 * scale, seed)
         parts.append(crown)
@@ -334,7 +335,8 @@ def trees():
         a = 2 * math.pi * i / 34 + 0.07 * math.sin(i * 3.1)
         rx, ry = 34 + 6 * math.sin(i * 1.7), 28 + 5 * math.cos(i * 2.3)
         x, y = rx * math.cos(a), ry * math.sin(a)
-        tree(parts, x, y, 1.3 + 0.3 * math.sin(i), i % 2, seed=100 + i)
+        # Far off, rougher crowns do: they cost a quarter of the near trees' triangles.
+        tree(parts, x, y, 1.3 + 0.3 * math.sin(i), i % 2, seed=100 + i, detail=1)
     for p in parts:
         if p.location.z < 5 and (abs(p.location.x) > FENCE_X + 2 or abs(p.location.y) > FENCE_Y + 2):
             p.location.z += hill_height(p.location.x, p.location.y) - 0.15

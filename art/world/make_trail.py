@@ -439,7 +439,7 @@ def tuft(parts, x, y, seed, col="#6fbf52"):
     for k in range(4):
         a = r.uniform(0, 2 * math.pi)
         parts.append(cyl(0.05, r.uniform(0.3, 0.5), (x + 0.08 * math.cos(a), y + 0.08 * math.sin(a),
-                                                     z), col, verts=3, r2=0.0,
+                                                     z), col, verts=3, r2=0.004, cap=False,
                          rot=(r.uniform(-15, 15), r.uniform(-15, 15), 0), shade=0.3))
 
 

@@ -45,6 +45,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   gEngine = this;
   ResetServices();
   ResetLog();
+  SceneManager::SetBeforeSwitch([this] {
+    for (auto& s : systems_) s->SceneUnloading();
+  });
   DataFolder::Set(options_.dataFolder.empty() ? DataFolder::Default() : options_.dataFolder);
   SetLogFile((DataFolder::Get() / "log.txt").string());
   Random::Seed(options_.seed);
@@ -59,9 +62,6 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   AddSystem(std::make_unique<AudioSystem>());
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());
-  SceneManager::SetBeforeSwitch([this] {
-    for (auto& s : systems_) s->SceneUnloading();
-  });
   // The interface runs with or without a window: its events first, its overlay before drawing.
   AddSystem(std::make_unique<InterfaceSystem>());
   AddSceneSystems(*this);

@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/graphics/SceneLighting.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/UiSystem.h"
 
@@ -17,6 +18,7 @@ void AnimationSystem::CameraRigs(float dt) { CameraBrain::UpdateAll(dt); }
 void AnimationSystem::Effects(float dt) { ParticleSystem::UpdateAll(dt); }
 
 void SceneFrame::Contribute(FrameData& frame) {
+  if (const SceneLighting* light = SceneLighting::Current()) frame.lighting = light->ToLighting();
   Camera::CollectAll(frame);
   Drawable::CollectAll(frame);
   // The interface draws over every camera's picture.

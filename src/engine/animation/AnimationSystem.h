@@ -14,8 +14,8 @@ class AnimationSystem : public EngineSystem {
   void Effects(float dt) override;
 };
 
-// Puts the scene's cameras, meshes, lines, particles and the interface's overlay in the frame,
-// and runs the cameras' after-render hooks once it is drawn.
+// Puts the scene's light, cameras, meshes, lines, particles and the interface's overlay in the
+// frame, and runs the cameras' after-render hooks once it is drawn.
 class SceneFrame : public FrameContributor {
  public:
   void Contribute(FrameData& frame) override;

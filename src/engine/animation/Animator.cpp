@@ -21,6 +21,8 @@ std::vector<Animator*>& Running() {
 
 }  // namespace
 
+Animator::~Animator() { std::erase(Running(), this); }
+
 void Animator::Describe(Type<Animator>& type) {
   type.Field("controller", &Animator::controller).Field("speed", &Animator::speed);
 }

@@ -24,6 +24,9 @@ class SkinnedMeshRenderer;
 
 class Animator : public Component {
  public:
+  // A scene dropped without shutting down frees its components unhooked: take this one off
+  // the engine's list all the same.
+  ~Animator() override;
   // The state machine. Assigning another one (here or with SetController) starts it afresh
   // from its default state with its parameters at their defaults.
   ControllerPtr controller;

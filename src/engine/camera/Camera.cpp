@@ -11,8 +11,11 @@ namespace kw {
 
 namespace {
 
-std::vector<Camera*>& Listed() {
-  static std::vector<Camera*> cameras;
+// Weak, because a run dropped without its shutdown (a kill, the playtest's restart) never
+// unlists its cameras: the next run must not see them.
+std::vector<Ref<Camera>>& Listed() {
+  static std::vector<Ref<Camera>> cameras;
+  std::erase_if(cameras, [](const Ref<Camera>& c) { return !c; });
   return cameras;
 }
 
@@ -23,6 +26,8 @@ std::vector<Ref<Camera>>& Drawn() {
 }
 
 }  // namespace
+
+Camera::~Camera() { std::erase(Listed(), this); }
 
 void Camera::Describe(Type<Camera>& type) {
   type.Field("fieldOfView", &Camera::fieldOfView)
@@ -37,21 +42,23 @@ void Camera::Describe(Type<Camera>& type) {
       .Field("onPostRender", &Camera::onPostRender);
 }
 
-void Camera::OnEnable() { Listed().push_back(this); }
+void Camera::OnEnable() { Listed().push_back(Ref<Camera>(this)); }
 
-void Camera::OnDisable() { std::erase(Listed(), this); }
+void Camera::OnDisable() {
+  std::erase_if(Listed(), [this](const Ref<Camera>& c) { return c.TryGet() == this; });
+}
 
 Camera* Camera::Main() {
-  for (Camera* c : Listed()) {
-    if (c->IsActiveAndEnabled() && c->Object().CompareTag("MainCamera")) return c;
+  for (const Ref<Camera>& c : Listed()) {
+    if (c->IsActiveAndEnabled() && c->Object().CompareTag("MainCamera")) return c.TryGet();
   }
   return nullptr;
 }
 
 std::vector<Camera*> Camera::AllShown() {
   std::vector<Camera*> shown;
-  for (Camera* c : Listed()) {
-    if (c->IsActiveAndEnabled()) shown.push_back(c);
+  for (const Ref<Camera>& c : Listed()) {
+    if (c->IsActiveAndEnabled()) shown.push_back(c.TryGet());
   }
   std::stable_sort(shown.begin(), shown.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

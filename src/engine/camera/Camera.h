@@ -14,6 +14,9 @@ namespace kw {
 
 class Camera : public Component {
  public:
+  // A scene dropped without shutting down frees its components unhooked: take this one off
+  // the engine's list all the same.
+  ~Camera() override;
   float fieldOfView = 60.0f;              // vertical, degrees
   float nearClipPlane = 0.3f;             // metres
   float farClipPlane = 1000.0f;           // metres

@@ -23,6 +23,8 @@ std::uint64_t& FrameCounter() {
 
 }  // namespace
 
+CameraBrain::~CameraBrain() { std::erase(Brains(), this); }
+
 void CameraBrain::OnEnable() { Brains().push_back(this); }
 
 void CameraBrain::OnDisable() {

@@ -15,6 +15,9 @@ class Camera;
 
 class CameraBrain : public Component {
  public:
+  // A scene dropped without shutting down frees its components unhooked: take this one off
+  // the engine's list all the same.
+  ~CameraBrain() override;
   // How a change of live rig looks; a cut when its style is Cut.
   CameraBlend defaultBlend{BlendStyle::EaseInOut, 2.0f};
 

@@ -16,6 +16,8 @@ std::vector<TargetGroup*>& Groups() {
 
 }  // namespace
 
+TargetGroup::~TargetGroup() { std::erase(Groups(), this); }
+
 void TargetGroup::OnEnable() { Groups().push_back(this); }
 
 void TargetGroup::OnDisable() { std::erase(Groups(), this); }

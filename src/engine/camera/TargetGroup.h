@@ -23,6 +23,9 @@ struct GroupTarget {
 
 class TargetGroup : public Component {
  public:
+  // A scene dropped without shutting down frees its components unhooked: take this one off
+  // the engine's list all the same.
+  ~TargetGroup() override;
   std::vector<GroupTarget> targets;
 
   // No live target with weight.

@@ -29,6 +29,8 @@ float ScreenAspect() {
 
 }  // namespace
 
+VirtualCameraBase::~VirtualCameraBase() { std::erase(Rigs(), this); }
+
 const std::vector<VirtualCameraBase*>& VirtualCameraBase::All() { return Rigs(); }
 
 void VirtualCameraBase::Describe(Type<VirtualCameraBase>& type) {

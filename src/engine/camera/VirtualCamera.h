@@ -34,6 +34,9 @@ enum class BindingMode {
 
 class VirtualCameraBase : public Component {
  public:
+  // A scene dropped without shutting down frees its components unhooked: take this one off
+  // the engine's list all the same.
+  ~VirtualCameraBase() override;
   int priority = 10;  // the highest live one wins; ties go to the one enabled last
   Ref<SceneObject> follow;
   Ref<SceneObject> lookAt;

@@ -10,8 +10,9 @@ namespace kw {
 
 namespace {
 
-std::vector<Drawable*>& Shown() {
-  static std::vector<Drawable*> drawables;
+// Weak, so a run of the engine dropped without shutting down (a kill) leaves no dangling entry.
+std::vector<Ref<Drawable>>& Shown() {
+  static std::vector<Ref<Drawable>> drawables;
   return drawables;
 }
 
@@ -42,6 +43,8 @@ ShaderKind ShaderByName(const std::string& name) {
 
 }  // namespace
 
+Drawable::~Drawable() { std::erase(Shown(), this); }
+
 Material* Drawable::SharedMaterial(int slot) const {
   if (slot < 0 || slot >= static_cast<int>(materials.size())) return nullptr;
   return materials[slot].get();
@@ -60,10 +63,21 @@ Material* Drawable::OwnMaterial(int slot) {
 
 void Drawable::OnEnable() { Shown().push_back(this); }
 
-void Drawable::OnDisable() { std::erase(Shown(), this); }
+void Drawable::OnDisable() {
+  std::erase_if(Shown(), [this](const Ref<Drawable>& d) { return !d || d.TryGet() == this; });
+}
+
+namespace {
+std::uint64_t gGeneration = 0;
+}  // namespace
+
+std::uint64_t Drawable::Generation() { return gGeneration; }
 
 void Drawable::CollectAll(FrameData& frame) {
-  for (Drawable* d : Shown()) {
+  ++gGeneration;
+  for (const Ref<Drawable>& listed : Shown()) {
+    Drawable* d = listed.TryGet();
+    if (!d) continue;
     if (d->IsActiveAndEnabled()) Hooks::Guard(*d, "drawing", [&] { d->Collect(frame); });
   }
 }

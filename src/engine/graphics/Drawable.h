@@ -2,6 +2,7 @@
 // drawables the frame is filled from.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ using MeshPtr = std::shared_ptr<Mesh>;
 
 class Drawable : public Component {
  public:
+  // A scene dropped without shutting down frees its components unhooked: take this one off
+  // the engine's list all the same.
+  ~Drawable() override;
   // Shared with every other user of the same material: edits here show on all of them. Replacing
   // the list (or one entry) changes only this drawable.
   std::vector<MaterialPtr> materials;
@@ -30,6 +34,9 @@ class Drawable : public Component {
 
   // Adds what every shown, enabled drawable shows this frame.
   static void CollectAll(FrameData& frame);
+  // Counts the frames collected, so that work shared by several drawables (a skeleton's pose)
+  // is done once per frame.
+  static std::uint64_t Generation();
 
   static void Describe(Type<Drawable>& type);
 

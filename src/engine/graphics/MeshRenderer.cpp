@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/ModelRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace kw {
@@ -86,19 +87,36 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weigh
 void SkinnedMeshRenderer::Collect(FrameData& frame) {
   Mat4 world = Object().transform.WorldMatrix();
   palette_.clear();
-  // The palette is in world space: each joint's world matrix after its inverse bind.
-  if (skin && !bones.empty()) {
+  std::span<const Mat4> palette;
+  // The palette is in world space: each joint's world matrix after its inverse bind. A model's
+  // meshes share one, worked out once a frame.
+  if (!model_ && modelLookup_ != Drawable::Generation()) {
+    modelLookup_ = Drawable::Generation();
+    model_ = Object().GetInParent<ModelRenderer>();
+  }
+  ModelRenderer* model = model_.TryGet();
+  int skinIndex = -1;
+  if (model && skin && model->Asset() && !model->Asset()->skins.empty()) {
+    const auto& skins = model->Asset()->skins;
+    if (skin.get() >= skins.data() && skin.get() < skins.data() + skins.size()) {
+      skinIndex = static_cast<int>(skin.get() - skins.data());
+    }
+  }
+  if (skinIndex >= 0) {
+    palette = model->Palette(skinIndex);
+  } else if (skin && !bones.empty()) {
     size_t n = std::min(bones.size(), skin->inverseBinds.size());
     for (size_t j = 0; j < n; ++j) {
       SceneObject* bone = bones[j].TryGet();
       palette_.push_back((bone ? bone->transform.WorldMatrix() : world) * skin->inverseBinds[j]);
     }
   }
+  if (skinIndex < 0) palette = palette_;
   weights_.assign(static_cast<size_t>(BlendShapeCount()), 0.0f);
   for (size_t i = 0; i < weights_.size() && i < blendShapeWeights.size(); ++i) {
     weights_[i] = blendShapeWeights[i] / kFullWeight;
   }
-  AddItems(frame, world, palette_, weights_);
+  AddItems(frame, world, palette, weights_);
 }
 
 }  // namespace kw

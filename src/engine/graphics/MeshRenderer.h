@@ -11,6 +11,8 @@
 
 namespace kw {
 
+class ModelRenderer;
+
 class MeshRenderer : public Drawable {
  public:
   MeshPtr mesh;
@@ -59,6 +61,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
  private:
   std::vector<Mat4> palette_;  // this frame's, kept alive until the frame is drawn
+  Ref<ModelRenderer> model_;   // the model whose skeleton this mesh shares, when it has one
+  std::uint64_t modelLookup_ = 0;
   std::vector<float> weights_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/Drawable.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ModelLibrary.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +37,48 @@ SceneObject* ModelRenderer::FindNode(std::string_view name) const {
     if (SceneObject* o = n.TryGet(); o && o->name == name) return o;
   }
   return nullptr;
+}
+
+void ModelRenderer::UpdateWorlds() {
+  generation_ = Drawable::Generation();
+  const ModelAsset& m = *built_;
+  worlds_.resize(m.nodes.size());
+  // Parents before children, each world matrix from its parent's: one pass for the skeleton.
+  std::vector<int> stack(m.roots.rbegin(), m.roots.rend());
+  while (!stack.empty()) {
+    int i = stack.back();
+    stack.pop_back();
+    SceneObject* node = Node(i);
+    int parent = m.nodes[i].parent;
+    SceneObject* parentNode = parent >= 0 ? Node(parent) : nullptr;
+    if (!node) {
+      worlds_[i] = parentNode ? worlds_[parent] : Object().transform.WorldMatrix();
+    } else if (parentNode && node->Parent() == parentNode) {
+      worlds_[i] = worlds_[parent] * node->transform.LocalMatrix();
+    } else {
+      worlds_[i] = node->transform.WorldMatrix();  // moved elsewhere in the scene
+    }
+    for (auto it = m.nodes[i].children.rbegin(); it != m.nodes[i].children.rend(); ++it) {
+      stack.push_back(*it);
+    }
+  }
+}
+
+const std::vector<Mat4>& ModelRenderer::Palette(int skin) {
+  static const std::vector<Mat4> kNone;
+  if (!built_ || skin < 0 || skin >= static_cast<int>(built_->skins.size())) return kNone;
+  if (generation_ != Drawable::Generation() || worlds_.empty()) UpdateWorlds();
+  palettes_.resize(built_->skins.size());
+  paletteGeneration_.resize(built_->skins.size(), 0);
+  std::vector<Mat4>& palette = palettes_[skin];
+  if (paletteGeneration_[skin] == generation_ && !palette.empty()) return palette;
+  paletteGeneration_[skin] = generation_;
+  const ModelSkin& s = built_->skins[skin];
+  palette.resize(s.joints.size());
+  for (size_t j = 0; j < s.joints.size(); ++j) {
+    palette[j] = worlds_[s.joints[j]] * s.inverseBinds[j];
+  }
+  return palette;
 }
 
 void ModelRenderer::Awake() {

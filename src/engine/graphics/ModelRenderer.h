@@ -2,6 +2,7 @@
 // parented to a dog's mouth or head), its meshes mesh renderers, skinned or not.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ class ModelRenderer : public Component {
   // The object of the node called `name` (a socket such as "mouth"), or null.
   SceneObject* FindNode(std::string_view name) const;
 
+  // The skinning palette of skin `skin` of the model this frame, worked out once however many
+  // meshes share the skeleton; empty when its bones are gone. Valid until the next frame.
+  const std::vector<Mat4>& Palette(int skin);
+
   static void Describe(Type<ModelRenderer>& type);
 
   // One object per node of the model, by node index; copies keep their own.
@@ -36,7 +41,12 @@ class ModelRenderer : public Component {
  private:
   void Build();
 
-  ModelPtr built_;  // what the node objects were made from
+  ModelPtr built_;                           // what the node objects were made from
+  std::vector<Mat4> worlds_;                 // node world matrices of generation_
+  std::vector<std::vector<Mat4>> palettes_;  // per skin
+  std::vector<std::uint64_t> paletteGeneration_;
+  std::uint64_t generation_ = 0;
+  void UpdateWorlds();
 };
 
 }  // namespace kw

@@ -27,6 +27,8 @@ const Material* LineMaterial(const std::vector<MaterialPtr>& materials) {
 
 }  // namespace
 
+TrailRenderer::~TrailRenderer() { std::erase(Trails(), this); }
+
 void LineRenderer::Describe(Type<LineRenderer>& type) {
   type.Base<Drawable>()
       .Field("positions", &LineRenderer::positions)

@@ -36,6 +36,9 @@ class LineRenderer : public Drawable {
 
 class TrailRenderer : public Drawable {
  public:
+  // A scene dropped without shutting down frees its components unhooked: take this one off
+  // the engine's list all the same.
+  ~TrailRenderer() override;
   float time = 0.5f;               // seconds a point of the trail lasts
   float minVertexDistance = 0.1f;  // metres moved before a new point is laid
   float startWidth = 0.1f;         // metres, at the object

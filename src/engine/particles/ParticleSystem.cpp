@@ -21,6 +21,8 @@ constexpr int kDotSize = 64;  // texels across the default particle
 
 }  // namespace
 
+ParticleSystem::~ParticleSystem() { std::erase(Effects(), this); }
+
 std::uint32_t ParticleSystem::NextSeed() {
   static std::uint32_t seed = 0x9e3779b9u;
   seed = seed * 1664525u + 1013904223u;

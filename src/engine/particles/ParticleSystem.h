@@ -9,6 +9,9 @@ namespace kw {
 
 class ParticleSystem : public Drawable {
  public:
+  // A scene dropped without shutting down frees its components unhooked: take this one off
+  // the engine's list all the same.
+  ~ParticleSystem() override;
   EmitterSettings settings;
   bool playOnAwake = true;  // plays whenever the object is shown
 

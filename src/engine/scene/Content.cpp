@@ -19,6 +19,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Component types are written by their registered names; most begin with a capital, and the few
+// that do not ("onclickEvent", "walkManager") are known to the registry.
+bool IsComponentKey(const std::string& key) {
+  if (key.empty()) return false;
+  if (std::isupper(static_cast<unsigned char>(key[0]))) return true;
+  try {
+    return TypeRegistry::Current().Find(key) != nullptr;
+  } catch (const std::logic_error&) {
+    return false;
+  }
+}
+
 const std::set<std::string, std::less<>> kObjectKeys = {
     "name",     "from",     "tag",   "layer",    "active",
     "position", "rotation", "scale", "children", "dontDestroyOnLoad"};
@@ -163,7 +175,7 @@ ObjectSpec ParseObject(const YAML::Node& n, const std::string& file, const fs::p
         o.children = ParseList(v, file, dir, depth);
       } else if (key == "include") {
         Fail(file, line, "include belongs in a list of objects: '- include: file.yaml'");
-      } else if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) {
+      } else if (IsComponentKey(key)) {
         ComponentSpec c;
         c.type = key;
         c.file = file;

@@ -32,7 +32,7 @@ class SceneObject final : public Referable {
 
   // Active flags: ActiveSelf is this object's own; Shown is true when it and all its parents are
   // active ("active in the hierarchy").
-  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveSelf() const { return activeSelf_ && !destroyed_; }
   bool Shown() const { return shown_; }
   void SetActive(bool active);
   void Show() { SetActive(true); }

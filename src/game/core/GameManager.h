@@ -163,6 +163,15 @@ class GameManager : public Singleton<GameManager> {
 
   // Feeding: the food area's flow, kept in its own file.
   void GiveFood();
+  void pourFood(int id);
+  void buyFood(int id);
+  void GiveFoodAD();
+  void RewardFood();
+  void PourNow(int id);
+  void UpdateSize(float value);
+  void Eat();
+  void ResetHunger();
+  void UpdateHunger();
 
  private:
   void Awake() override;
@@ -175,6 +184,8 @@ class GameManager : public Singleton<GameManager> {
   void giveCash();
 
   void SelectADog(int value);
+  void PlaceDogInArea(DogBehaviour& dog);
+  void MakeWashableCopy(DogBehaviour& dog);
   void ListDogsForCards();
   void ShowCards(bool walkListener, bool keepListeners);
   void PlaceDogAt(DogBehaviour& dog, SceneObject& pose);

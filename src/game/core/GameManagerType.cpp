@@ -121,6 +121,15 @@ void GameManager::Describe(Type<GameManager>& type) {
   type.Method("BackToSlectAnyDOG", &GameManager::BackToSlectAnyDOG);
   type.Method("BackToDogDetail", &GameManager::BackToDogDetail);
   type.Method("GiveFood", &GameManager::GiveFood);
+  type.Method("pourFood", &GameManager::pourFood);
+  type.Method("buyFood", &GameManager::buyFood);
+  type.Method("GiveFoodAD", &GameManager::GiveFoodAD);
+  type.Method("RewardFood", &GameManager::RewardFood);
+  type.Method("PourNow", &GameManager::PourNow);
+  type.Method("UpdateSize", &GameManager::UpdateSize);
+  type.Method("Eat", &GameManager::Eat);
+  type.Method("ResetHunger", &GameManager::ResetHunger);
+  type.Method("UpdateHunger", &GameManager::UpdateHunger);
   type.Method("ReturnToWalk", static_cast<void (GameManager::*)()>(&GameManager::ReturnToWalk));
   type.Method("BackAndSlect", &GameManager::BackAndSlect);
   type.Method("ReturnWithAction", &GameManager::ReturnWithAction);

@@ -137,29 +137,33 @@ void GameManager::DogSelect() {
 }
 
 void GameManager::SelectADog(int) {
-  if (!SelectedDog) return;
-  DogBehaviour& dog = *SelectedDog;
+  if (SelectedDog) PlaceDogInArea(*SelectedDog);
+  if (popUp) popUp->Show();
+  if (PeatPOpUp) PeatPOpUp->Hide();
+}
+
+// In the bath the dog gives way to its washable copy; elsewhere it stands still on its spot.
+void GameManager::PlaceDogInArea(DogBehaviour& dog) {
   dog.SetEnabled(false);
   if (dog.navMeshAgent) dog.navMeshAgent->SetEnabled(false);
   if (iscleaningArea) {
     dog.Object().Hide();
-    if (!CurrentlyIncleaningDog) {
-      auto washable = Resources::Load("CleanAbleModles/" + dog.DirtyModlePath);
-      if (washable) {
-        SceneObject* copy = &Instantiate(*washable);
-        CurrentlyIncleaningDog = *copy;
-        copy->SetParent(CleaningParent ? CleaningParent->Parent() : nullptr);
-        copy->transform.localPosition = Vec3(0.0f);
-        if (cleaningDogStandPos) {
-          copy->transform.SetPosition(cleaningDogStandPos->transform.Position());
-          copy->transform.localScale = cleaningDogStandPos->transform.localScale;
-        }
-      }
-    }
+    if (!CurrentlyIncleaningDog) MakeWashableCopy(dog);
   }
   if (FoodPoint) PlaceDogAt(dog, *FoodPoint);
-  if (popUp) popUp->Show();
-  if (PeatPOpUp) PeatPOpUp->Hide();
+}
+
+void GameManager::MakeWashableCopy(DogBehaviour& dog) {
+  auto washable = Resources::Load("CleanAbleModles/" + dog.DirtyModlePath);
+  if (!washable) return;
+  SceneObject& copy = Instantiate(*washable);
+  CurrentlyIncleaningDog = copy;
+  copy.SetParent(CleaningParent ? CleaningParent->Parent() : nullptr);
+  copy.transform.localPosition = Vec3(0.0f);
+  if (cleaningDogStandPos) {
+    copy.transform.SetPosition(cleaningDogStandPos->transform.Position());
+    copy.transform.localScale = cleaningDogStandPos->transform.localScale;
+  }
 }
 
 void GameManager::PlaceDogAt(DogBehaviour& dog, SceneObject& pose) {

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/RectTransform.h"
 
 namespace kw {
 namespace {
@@ -35,14 +36,27 @@ void RotatingObject::OnEnable() {
   Tween::Scale(Object(), kGrownScale, kRiseSeconds);
 }
 
-void SmoothShake::Start() { rest_ = Object().transform.localPosition; }
+// An interface element wobbles about its anchored place, which its layout keeps; a prop about its
+// local position.
+void SmoothShake::Start() {
+  if (auto* rect = Object().Get<RectTransform>()) {
+    rest_ = Vec3(rect->anchoredPosition, 0.0f);
+  } else {
+    rest_ = Object().transform.localPosition;
+  }
+}
 
 void SmoothShake::Update() {
   elapsedTime_ += Time::deltaTime;
   // Perlin noise in 0..1, stretched to -1..1.
   const float noise = glm::perlin(Vec2(elapsedTime_ * smoothSpeed, 0.0f)) * 0.5f + 0.5f;
   const float n = 2.0f * noise - 1.0f;
-  Object().transform.localPosition = rest_ + shakeDirection * n * shakeMagnitude;
+  const Vec3 at = rest_ + shakeDirection * n * shakeMagnitude;
+  if (auto* rect = Object().Get<RectTransform>()) {
+    rect->SetAnchoredPosition(Vec2(at));
+  } else {
+    Object().transform.localPosition = at;
+  }
   if (elapsedTime_ > shakeDuration) elapsedTime_ = 0.0f;
 }
 

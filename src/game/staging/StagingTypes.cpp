@@ -2,6 +2,8 @@
 #include "game/staging/StagingTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/staging/DetailViewExit.h"
+#include "game/staging/HideModelNodes.h"
 #include "game/staging/PanelSwitch.h"
 #include "game/staging/PathPreview.h"
 #include "game/staging/WorkshopEcho.h"
@@ -9,6 +11,8 @@
 namespace kw {
 
 void RegisterStagingTypes(TypeRegistry& registry) {
+  registry.Add<DetailViewExit>("DetailViewExit");
+  registry.Add<HideModelNodes>("HideModelNodes");
   registry.Add<PanelSwitch>("PanelSwitch");
   registry.Add<PathPreview>("PathPreview");
   registry.Add<WorkshopEcho>("WorkshopEcho");

@@ -136,6 +136,16 @@ TEST_F(AnimatorTest, ModelNodesBecomeObjectsThatClipsMove) {
   EXPECT_NEAR(Node(dog, "Hips").transform.localPosition.z, 0.5f, 0.02f);
   EXPECT_NEAR(ball.transform.Position().z, 0.5f + 0.3f + 0.2f, 0.02f);
   EXPECT_NEAR(dog.Get<Animator>()->GetCurrentStateInfo().normalizedTime, 0.5f, 0.02f);
+
+  // The skin follows: the hips' palette entry carries the bind pose to where the hips are now,
+  // also after the whole dog is moved.
+  dog.transform.SetPosition({3, 0, 0});
+  FrameData frame;
+  RenderSystem::Of(*engine).BuildFrame(frame);
+  ASSERT_EQ(frame.items.size(), 1u);
+  Vec3 hips = Vec3(frame.items[0].jointPalette[0] * Vec4(0, 0, 0, 1));
+  EXPECT_NEAR(glm::length(hips - Node(dog, "Hips").transform.Position()), 0.0f, 1e-4f);
+  EXPECT_NEAR(hips.x, 3.0f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, TriggerFadesIntoEatingWhoseEventCallsTheDogOncePerLoop) {

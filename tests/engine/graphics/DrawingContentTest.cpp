@@ -6,6 +6,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/FreeLook.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderSystem.h"
 #include "engine/graphics/TextureLibrary.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Content.h"
@@ -51,6 +52,9 @@ TEST_F(DrawingContentTest, SceneFilesWriteEffectsRigsAndMaterials) {
   Camera: {fieldOfView: 50, cullingMask: 3}
   CameraBrain: {defaultBlend: {style: 0, seconds: 0}}
 - name: Dog
+- name: Sun
+  rotation: [90, 0, 0]
+  SceneLighting: {sunIntensity: 1.3, hazeColor: [1, 0.9, 0.8]}
 - name: FreeLook
   FreeLook:
     follow: /Dog
@@ -77,6 +81,13 @@ TEST_F(DrawingContentTest, SceneFilesWriteEffectsRigsAndMaterials) {
   hearts->Play();
   Frames(1);
   EXPECT_EQ(hearts->ParticleCount(), 12);
+  // The sun shines straight down from its object, as bright as the scene says.
+  FrameData frame;
+  RenderSystem::Of(*engine).BuildFrame(frame);
+  EXPECT_NEAR(glm::length(frame.lighting.sunDirection - Vec3(0, -1, 0)), 0.0f, 1e-4f);
+  EXPECT_EQ(frame.lighting.sunIntensity, 1.3f);
+  EXPECT_EQ(frame.lighting.hazeColor, Vec3(1, 0.9f, 0.8f));
+  EXPECT_EQ(frame.lighting.skyTop, Lighting{}.skyTop);
 }
 
 TEST_F(DrawingContentTest, MaterialMistakesSayWhatIsWrong) {

@@ -149,5 +149,22 @@ TEST_F(DrawingTest, IntroPopsInAndOutroHidesAfterIt) {
   EXPECT_FLOAT_EQ(popup.Get<CanvasGroup>()->alpha, 1);  // back at rest for next time
 }
 
+TEST_F(DrawingTest, TheLoopBreathesAfterTheIntroUntilHidden) {
+  SceneObject& badge = Panel("Badge", nullptr, {0.5f, 0.5f}, {0, 0}, {120, 120});
+  badge.Hide();
+  auto& animation = badge.Add<UiAnimation>();
+  animation.intro = {{UiTweenProperty::Scale, {0, 0, 1}, {1, 1, 1}, 0.2f, 0.0f, Ease::Linear}};
+  animation.loop = {{UiTweenProperty::Scale, {1, 1, 1}, {1.2f, 1.2f, 1}, 0.5f, 0.0f, Ease::Linear}};
+  badge.Show();
+  Run(0.2f + 0.25f);
+  EXPECT_NEAR(badge.transform.localScale.x, 1.1f, 0.03f);  // half way up
+  Run(0.5f);
+  EXPECT_NEAR(badge.transform.localScale.x, 1.1f, 0.03f);  // half way back down
+  EXPECT_TRUE(animation.IsPlaying());
+  badge.Hide();
+  EXPECT_FALSE(animation.IsPlaying());
+  EXPECT_FLOAT_EQ(badge.transform.localScale.x, 1);
+}
+
 }  // namespace
 }  // namespace kw

@@ -3,6 +3,7 @@
 
 #include "CoreFixture.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/CoinsManager.h"
 
 namespace kw::test {
 namespace {
@@ -73,6 +74,40 @@ TEST_F(ProgressionTest, TheCounterShowsTheBalanceThenCountsEachChange) {
   EXPECT_EQ(cash->cashText->text, " 100");  // the coins are still flying
   Run(2.0f);
   EXPECT_EQ(cash->cashText->text, " 60");
+}
+
+TEST_F(ProgressionTest, AFlyInFliesOnlyTheIconsThatAreBack) {
+  SceneObject& target = S().Create("Counter");
+  target.transform.SetPosition({100, 50, 0});
+  SceneObject& flight = S().Create("Flight");
+  flight.SetActive(false);
+  CoinsManager& coins = flight.Add<CoinsManager>();
+  coins.target = target;
+  for (int i = 0; i < 10; ++i) coins.coinsQueue.push_back(S().Create("Coin", &flight));
+  flight.Show();
+  coins.AddFood();
+  coins.AddFood();  // the same frame: the pool is empty
+  EXPECT_TRUE(coins.coinsQueue.empty());
+  Run(2.0f);
+  EXPECT_EQ(coins.Coins(), 10);
+  EXPECT_EQ(coins.coinsQueue.size(), 10u);
+  for (const Ref<SceneObject>& coin : coins.coinsQueue) EXPECT_FALSE(coin->Shown());
+}
+
+TEST_F(ProgressionTest, SpendingNothingStillSavesButFliesNoCoins) {
+  MakeHub();
+  SceneObject& flight = S().Create("Flight");
+  flight.SetActive(false);
+  CoinsManager& coins = flight.Add<CoinsManager>();
+  coins.coinsQueue.push_back(S().Create("Coin", &flight));
+  flight.Show();
+  cash->_cashAnimation = coins;
+  Run(0.05f);
+  cash->SubtractCash(0);
+  EXPECT_EQ(coins.coinsQueue.size(), 1u);
+  cash->AddCash(-40);
+  EXPECT_TRUE(coins.coinsQueue.empty());
+  EXPECT_EQ(CurrencyManager::currentCash, 60);
 }
 
 }  // namespace

@@ -224,7 +224,9 @@ bool Place(const std::vector<StyledChar>& chars, Font& font, int pixelSize, cons
 
 }  // namespace
 
-TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings) {
+TextLayoutResult LayoutText(std::string_view text, const TextSettings& given) {
+  TextSettings settings = given;
+  if (!(settings.pixelsPerUnit > 0.0f)) settings.pixelsPerUnit = 1.0f;  // hidden by a zero scale
   TextLayoutResult out;
   FontPtr font = settings.font ? settings.font : Font::Default();
   if (!font) {
@@ -247,7 +249,9 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings)
   return out;
 }
 
-float BestFitSize(std::string_view text, const TextSettings& settings) {
+float BestFitSize(std::string_view text, const TextSettings& given) {
+  TextSettings settings = given;
+  if (!(settings.pixelsPerUnit > 0.0f)) settings.pixelsPerUnit = 1.0f;
   FontPtr font = settings.font ? settings.font : Font::Default();
   if (!font) return settings.fontSize;
   const std::vector<StyledChar> chars = ParseRichText(text, settings.colour, settings.richText);

@@ -1,0 +1,51 @@
+// The cost of a frame at home: the game scene with its hub and interface, and ten owned dogs.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+#include "engine/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "game/GameTypes.h"
+#include "game/dogs/DogBehaviour.h"
+
+namespace kw {
+namespace {
+
+constexpr int kOwnedDogs = 10;
+
+void HomeFrame(benchmark::State& state) {
+  std::filesystem::path data = std::filesystem::temp_directory_path() /
+                               ("kw-bench-home-" + std::to_string(std::random_device{}()));
+  {
+    EngineOptions options;
+    options.dataFolder = data;
+    options.content = "content";
+    options.width = 1920;
+    options.height = 1080;
+    options.registerTypes = RegisterGameTypes;
+    Engine engine(options);
+    // Pictures are the platform's to read; a frame's cost here is the game's and the engine's.
+    SpriteLibrary::SetLoader([](std::string_view name) {
+      auto sprite = std::make_shared<Sprite>();
+      sprite->name = std::string(name);
+      return SpritePtr(sprite);
+    });
+    Prefs::SetInt("Tutorial_Step", 4);
+    engine.LoadFirstScene("game");
+    SceneObject& dogs = engine.GetScene().Create("Dogs");
+    for (int i = 0; i < kOwnedDogs; ++i) {
+      SceneObject& dog = engine.GetScene().Create("Dog" + std::to_string(i), &dogs);
+      dog.Add<DogBehaviour>().id = i;
+    }
+    for (int i = 0; i < 360; ++i) engine.Frame(1.0f / 60.0f);  // past the quest seeding
+    for (auto _ : state) engine.Frame(1.0f / 60.0f);
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(HomeFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kw

@@ -1,0 +1,22 @@
+// Hides named parts of a model once it is built: a dog's model carries every piece of clothing,
+// and the home shows the dog without them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+
+namespace kw {
+
+class HideModelNodes : public Component {
+ public:
+  std::vector<std::string> nodes;
+
+  static void Describe(Type<HideModelNodes>& type) { type.Field("nodes", &HideModelNodes::nodes); }
+
+ private:
+  void Start() override;
+};
+
+}  // namespace kw

@@ -1,0 +1,268 @@
+// The home dogs: their drains, their save files, the roster file, selection, naming and the
+// petting panel.
+#include <gtest/gtest.h>
+
+#include "../core/CoreFixture.h"
+#include "engine/storage/FileHandler.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Selectable.h"
+#include "game/core/UIManager.h"
+#include "game/dogs/CharacterSpawner.h"
+#include "game/dogs/DogBehaviour.h"
+#include "game/dogs/DogNameInput.h"
+#include "game/dogs/DogUiProperties.h"
+#include "game/dogs/Petting.h"
+
+namespace kw::test {
+namespace {
+
+class DogsTest : public CoreTest {
+ protected:
+  // A dog as its template makes it, shown at once so it is created and starts.
+  DogBehaviour& MakeDog(const std::string& name, int id, SceneObject* parent = nullptr) {
+    SceneObject& object = S().Create(name, parent);
+    object.SetActive(false);
+    DogBehaviour& dog = object.Add<DogBehaviour>();
+    dog.DogName = name;
+    dog.DoguserName = name;
+    dog.id = id;
+    object.Show();
+    // A dog new to the home after the tutorial starts empty; these tests want it well kept.
+    if (!FileHandler::ReadFromJSON<DogDataToSave>(name + std::to_string(id))) {
+      dog.HungerTime = 800.0f;
+      dog.DirtTime = 800.0f;
+      dog.BoredTime = 1000.0f;
+    }
+    return dog;
+  }
+
+  CharacterSpawner& MakeRoster() {
+    SceneObject& object = S().Create("Roster", hub);
+    object.SetActive(false);
+    CharacterSpawner& roster = object.Add<CharacterSpawner>();
+    roster.DogsParent = S().Create("Dogs");
+    object.Show();
+    return roster;
+  }
+
+  void WriteDogTemplate(const std::string& name, int id) {
+    content.Write("templates/Dogs/" + name + ".yaml",
+                  "name: " + name + "\nDogBehaviour: {DogName: " + name + ", DoguserName: " + name +
+                      ", id: " + std::to_string(id) + "}\n");
+  }
+};
+
+TEST_F(DogsTest, TheRosterShareOfTheDirtDrainNeverFallsBelowATenth) {
+  struct Case {
+    int owned;
+    float factor;
+  };
+  for (Case c : {Case{0, 1.0f}, Case{1, 1.0f}, Case{2, 0.8f}, Case{5, 0.5f}, Case{9, 0.1f},
+                 Case{10, 0.1f}, Case{14, 0.1f}}) {
+    EXPECT_NEAR(DogBehaviour::RosterFactor(c.owned), c.factor, 1e-5f) << c.owned << " dogs";
+  }
+}
+
+TEST_F(DogsTest, AnUnselectedDogDrainsAtItsBaseRatesAndTheSelectedOneFasterInAGame) {
+  MakeHub();
+  DogBehaviour& idle = MakeDog("Idle", 0);
+  DogBehaviour& playing = MakeDog("Playing", 1);
+  game->SelectedDog = playing;
+  game->miniGameStarted = true;
+  Frames(1);
+  const float food = idle.HungerTime, dirt = idle.DirtTime, play = idle.BoredTime;
+  const float food2 = playing.HungerTime, dirt2 = playing.DirtTime;
+  Run(10.0f);
+  EXPECT_NEAR(food - idle.HungerTime, 4.16f, 0.5f);
+  EXPECT_NEAR(dirt - idle.DirtTime, 3.3f, 0.4f);
+  EXPECT_NEAR(play - idle.BoredTime, 5.0f, 0.6f);
+  EXPECT_NEAR(food2 - playing.HungerTime, 8.32f, 1.0f);
+  EXPECT_NEAR(dirt2 - playing.DirtTime, 8.61f, 1.0f);
+}
+
+TEST_F(DogsTest, ReEnablingADogDoesNotDoubleItsDrain) {
+  MakeHub();
+  DogBehaviour& dog = MakeDog("Rex", 0);
+  Frames(1);
+  for (int i = 0; i < 3; ++i) {
+    dog.SetEnabled(false);
+    dog.SetEnabled(true);
+  }
+  const float before = dog.HungerTime;
+  Run(10.0f);
+  EXPECT_NEAR(before - dog.HungerTime, 4.16f, 0.5f);  // one chain, one tick a second
+}
+
+TEST_F(DogsTest, ANameSurvivesSavingLetterForLetter) {
+  MakeHub();
+  DogBehaviour& dog = MakeDog("Pug", 3);
+  dog.DoguserName = "Bébé <b>ü</b> 🐶";
+  dog.HungerTime = 321.5f;
+  dog.SaveData();
+  std::optional<DogDataToSave> saved = FileHandler::ReadFromJSON<DogDataToSave>("Pug3");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->nameOfDog, "Bébé <b>ü</b> 🐶");
+  EXPECT_FLOAT_EQ(saved->hungerTime, 321.5f);
+
+  DogBehaviour& again = MakeDog("Pug", 3);
+  EXPECT_EQ(again.DoguserName, "Bébé <b>ü</b> 🐶");
+}
+
+TEST_F(DogsTest, AnUnknownDogInTheRosterIsSkippedAndKeptInItsFile) {
+  WriteDogTemplate("Beagle", 1);
+  WriteDogTemplate("Corgi", 2);
+  FileHandler::SaveToJSON(std::vector<DogProp>{{"Beagle", true, true},
+                                               {"Wolfhound", true, false},
+                                               {"../../outside", true, false},
+                                               {"Corgi", true, true}},
+                          "DogFile");
+  MakeHub();
+  CharacterSpawner& roster = MakeRoster();
+  roster.AllDogProp = {{"Beagle"}, {"Corgi"}, {"Husky"}};
+  Frames(2);
+  std::vector<std::string> spawned;
+  for (SceneObject* child : roster.DogsParent->Children()) spawned.push_back(child->name);
+  EXPECT_EQ(spawned, (std::vector<std::string>{"Beagle(Clone)", "Corgi(Clone)"}));
+  ASSERT_EQ(roster.AllDogProp.size(), 1u);
+  EXPECT_EQ(roster.AllDogProp[0].Name, "Husky");
+
+  roster.saveData();
+  std::vector<DogProp> kept = FileHandler::ReadListFromJSON<DogProp>("DogFile");
+  ASSERT_EQ(kept.size(), 4u);
+  EXPECT_EQ(kept[1].Name, "Wolfhound");
+}
+
+TEST_F(DogsTest, OwningTheNextDogSavesTheRosterAndItsNeeds) {
+  WriteDogTemplate("Beagle", 1);
+  MakeHub();
+  CharacterSpawner& roster = MakeRoster();
+  roster.AllDogProp = {{"Beagle"}, {"Beagle"}, {"Husky"}};
+  Frames(1);
+  Ref<DogBehaviour> dog = roster.OwnNewDog();
+  ASSERT_TRUE(dog);
+  EXPECT_EQ(dog->Object().name, "Beagle(Clone)");
+  EXPECT_FLOAT_EQ(dog->HungerTime, 1.0f);
+  ASSERT_EQ(roster.AllDogProp.size(), 1u);
+  EXPECT_EQ(FileHandler::ReadListFromJSON<DogProp>("DogFile").back().Name, "Beagle");
+  EXPECT_TRUE(FileHandler::ReadFromJSON<DogDataToSave>("Beagle1"));
+}
+
+TEST_F(DogsTest, ASelectedDogStaysOnTheStageWhateverItWasAboutToDo) {
+  MakeHub();
+  SceneObject& stage = S().Create("Stage");
+  stage.transform.SetPosition({4, 0, 4});
+  game->StandingPos = stage;
+  DogBehaviour& dog = MakeDog("Rex", 0);
+  dog.walkTimeRand = {0.0f, 0.0f};
+  Run(0.5f);  // drawn a walk and turning toward its first point
+  dog.OnclickOnME();
+  Run(12.0f);
+  EXPECT_EQ(dog.Object().transform.Position(), Vec3(4, 0, 4));
+  EXPECT_EQ(game->SelectedDog.TryGet(), &dog);
+}
+
+TEST_F(DogsTest, TheHintMarksShowWhatTheSelectedDogNeeds) {
+  MakeHub();
+  UIManager& ui = hub->Add<UIManager>();
+  ui.cleanMark = S().Create("Clean");
+  ui.PlayMark = S().Create("Play");
+  ui.foodMark = S().Create("Food");
+  DogBehaviour& dog = MakeDog("Rex", 0);
+  Frames(1);
+  dog.DirtTime = 9.0f;
+  dog.BoredTime = 50.0f;
+  dog.OnclickOnME();
+  EXPECT_TRUE(ui.cleanMark->ActiveSelf());
+  EXPECT_FALSE(ui.PlayMark->ActiveSelf());
+  EXPECT_FALSE(ui.foodMark->ActiveSelf());
+}
+
+TEST_F(DogsTest, ACardMarksANeedBelowTen) {
+  MakeHub();
+  DogBehaviour& dog = MakeDog("Rex", 0);
+  dog.HungerTime = 500.0f;
+  dog.DirtTime = 500.0f;
+  for (auto [bored, marked] : {std::pair{9.9f, true}, std::pair{10.0f, false}}) {
+    dog.BoredTime = bored;
+    EXPECT_EQ(DogUiProperties::NeedsSomething(dog), marked) << bored;
+  }
+}
+
+class NamingTest : public DogsTest {
+ protected:
+  void SetUp() override {
+    DogsTest::SetUp();
+    MakeHub();
+    roster = &MakeRoster();
+    SceneObject& popup = S().Create("NamePopup");
+    popup.SetActive(false);
+    naming = &popup.Add<DogNameInput>();
+    field = &S().Create("Field", &popup).Add<InputField>();
+    naming->inputField = *field;
+    for (int i = 0; i < 3; ++i) {
+      SceneObject& button = S().Create("Suggestion" + std::to_string(i), &popup);
+      naming->Buttons.emplace_back(button.Add<UiImage>());
+      naming->TextField.emplace_back(S().Create("Caption", &button).Add<Label>());
+    }
+    naming->saveBtn = S().Create("Save", &popup).Add<Button>();
+    SceneObject& cardObject = S().Create("Card");
+    card = &cardObject.Add<DogUiProperties>();
+    cardObject.Add<Button>();
+    card->DogName = S().Create("Name", &cardObject).Add<Label>();
+    game->dogSelectionBtn.emplace_back(*cardObject.Get<Button>());
+  }
+
+  CharacterSpawner* roster = nullptr;
+  DogNameInput* naming = nullptr;
+  InputField* field = nullptr;
+  DogUiProperties* card = nullptr;
+};
+
+TEST_F(NamingTest, SuggestionsLeaveOutNamesInUse) {
+  MakeDog("Max", 0);
+  MakeDog("Bella", 1);
+  naming->allNames = {"Max", "Luna", "Bella"};
+  naming->Object().Show();
+  EXPECT_EQ(naming->RandomNames, std::vector<std::string>{"Luna"});
+  EXPECT_EQ(naming->TextField[0]->text, "Luna");
+  EXPECT_EQ(naming->TextField[1]->VisibleText(), "");
+  EXPECT_EQ(field->characterLimit, DogNameInput::kNameLength);
+}
+
+TEST_F(NamingTest, SaveWaitsForANameOtherThanTheBreed) {
+  DogBehaviour& dog = MakeDog("Beagle", 1);
+  naming->dog = dog;
+  naming->Object().Show();
+  Frames(1);
+  EXPECT_FALSE(naming->saveBtn->interactable);
+  field->SetText("Beagle");
+  Frames(1);
+  EXPECT_FALSE(naming->saveBtn->interactable);
+  field->SetText("Biscuit");
+  Frames(1);
+  EXPECT_TRUE(naming->saveBtn->interactable);
+}
+
+TEST_F(NamingTest, ASavedNameRenamesTheDogEverywhereAndShowsLiterally) {
+  roster->ownedDogs = {{"Beagle", true, false}};
+  DogBehaviour& dog = MakeDog("Beagle", 1);
+  dog.Object().name = "Beagle(Clone)";
+  card->_dog = dog;
+  quests->AddQuest(dog, false, "Feed Quest", "Give Food to Beagle", 1, 0, false, 100, 10, 2,
+                   "Beagle");
+  naming->dog = dog;
+  naming->Object().Show();
+  field->SetText("<b>Rosé</b>");
+  naming->Save();
+
+  EXPECT_EQ(dog.DoguserName, "<b>Rosé</b>");
+  EXPECT_EQ(card->DogName->VisibleText(), "<b>Rosé</b>");
+  EXPECT_EQ(quests->selectedQuests[0]->description, "Give Food to <b>Rosé</b>");
+  EXPECT_TRUE(roster->ownedDogs[0].isNameSet);
+  EXPECT_TRUE(FileHandler::ReadListFromJSON<DogProp>("DogFile")[0].isNameSet);
+  EXPECT_EQ(FileHandler::ReadFromJSON<DogDataToSave>("Beagle1")->nameOfDog, "<b>Rosé</b>");
+}
+
+}  // namespace
+}  // namespace kw::test
