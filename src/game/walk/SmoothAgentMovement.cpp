@@ -70,7 +70,9 @@ void SmoothAgentMovement::Describe(Type<SmoothAgentMovement>& type) {
       .Field("Smoothing", &SmoothAgentMovement::Smoothing)
       .Field("TargetLerpSpeed", &SmoothAgentMovement::TargetLerpSpeed)
       .Field("PathIndex", &SmoothAgentMovement::PathIndex)
-      .Field("PathLocations", &SmoothAgentMovement::PathLocations);
+      .Field("PathLocations", &SmoothAgentMovement::PathLocations)
+      .Field("CurrentPath", &SmoothAgentMovement::CurrentPath)
+      .Field("LerpTime", &SmoothAgentMovement::LerpTime);
 }
 
 void SmoothAgentMovement::Awake() { Agent = Get<NavAgent>(); }

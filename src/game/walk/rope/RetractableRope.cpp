@@ -32,6 +32,8 @@ void RetractableRope::Describe(Type<RetractableRope>& type) {
       .Field("retractSpeed", &RetractableRope::retractSpeed)
       .Field("extendSpeed", &RetractableRope::extendSpeed)
       .Field("maxCurveAmplitude", &RetractableRope::maxCurveAmplitude)
+      .Field("isExtending", &RetractableRope::isExtending)
+      .Field("isRetracting", &RetractableRope::isRetracting)
       .Method("InstantlyReach", &RetractableRope::InstantlyReach);
 }
 

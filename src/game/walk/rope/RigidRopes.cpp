@@ -66,6 +66,8 @@ void DistanceRope::Describe(Type<DistanceRope>& type) {
       .Field("ropeLength", &DistanceRope::ropeLength)
       .Field("constraintsOverride", &DistanceRope::constraintsOverride)
       .Field("constraintsIterations", &DistanceRope::constraintsIterations)
+      .Field("constraintDistance", &DistanceRope::constraintDistance)
+      .Field("points", &DistanceRope::points)
       .Method("UpdatePoints", &DistanceRope::UpdatePoints)
       .Method("UpdateLine", &DistanceRope::UpdateLine);
 }
@@ -120,7 +122,9 @@ void DistanceRope::UpdateLine() {
 }
 
 void JointsRope::Describe(Type<JointsRope>& type) {
-  type.Field("pointPrefab", &JointsRope::pointPrefab).Field("pointsNb", &JointsRope::pointsNb);
+  type.Field("pointPrefab", &JointsRope::pointPrefab)
+      .Field("pointsNb", &JointsRope::pointsNb)
+      .Field("points", &JointsRope::points);
 }
 
 void JointsRope::Awake() {

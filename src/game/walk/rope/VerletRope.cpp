@@ -39,6 +39,9 @@ void VerletRope::Describe(Type<VerletRope>& type) {
       .Field("constraintHeightFriction", &VerletRope::constraintHeightFriction)
       .Field("constraintDistance", &VerletRope::constraintDistance)
       .Field("constraintDistanceIterations", &VerletRope::constraintDistanceIterations)
+      .Field("pos", &VerletRope::pos)
+      .Field("prevPos", &VerletRope::prevPos)
+      .Field("mass", &VerletRope::mass)
       .Field("line", &VerletRope::line);
 }
 
