@@ -19,6 +19,7 @@
 #include "game/core/ScreenFit.h"
 #include "game/core/SliderAndMarks.h"
 #include "game/core/SoundManager.h"
+#include "game/core/SceneAids.h"
 #include "game/core/UIManager.h"
 #include "game/core/VisibilityTimers.h"
 #include "game/core/onclickEvent.h"
@@ -72,6 +73,9 @@ void RegisterCoreTypes(TypeRegistry& registry) {
   registry.Add<swingProperties>("swingProperties");
   registry.Add<TimeScaleCntrl>("TimeScaleCntrl");
   registry.Add<ColorUpdater>("ColorUpdater");
+  registry.Add<DynamicGridFiller>("DynamicGridFiller");
+  registry.Add<FindGrassObjects>("FindGrassObjects");
+  registry.Add<TruckController>("TruckController");
 }
 
 }  // namespace kw
