@@ -1,6 +1,7 @@
 // Registers the bath's component types with the engine.
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Toggle.h"
+#include "game/washing/BathGlow.h"
 #include "game/washing/BrushSize.h"
 #include "game/washing/CleaningProcess.h"
 #include "game/washing/MaskCamera.h"
@@ -19,6 +20,8 @@ void RegisterWashingTypes(TypeRegistry& registry) {
   registry.Add<BrushSize>("BrushSize");
   registry.Add<WashingHandController>("WashingHandController");
   registry.Add<WashableCoat>("WashableCoat");
+  registry.Add<OutlineAnimation>("OutlineAnimation");
+  registry.Add<GlowingMaterial_Setting>("GlowingMaterial_Setting");
 }
 
 }  // namespace kw
