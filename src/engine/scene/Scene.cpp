@@ -341,27 +341,42 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdate() {
+  bool dropped = false;
   for (Component*& c : fixedUpdate_) {
     if (!c || c->destroyed_ || !c->onEnabled_ || !c->started_) continue;
     Hooks::Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    if (c->noFixedUpdate_) c = nullptr;  // the type has no FixedUpdate of its own
+    if (c->noFixedUpdate_) {
+      c = nullptr;  // the type has no FixedUpdate of its own: never asked again
+      dropped = true;
+    }  // the type has no FixedUpdate of its own
   }
+  if (dropped) std::erase(fixedUpdate_, nullptr);
 }
 
 void Scene::RunUpdate() {
+  bool dropped = false;
   for (Component*& c : update_) {
     if (!c || c->destroyed_ || !c->onEnabled_ || !c->started_) continue;
     Hooks::Guard(*c, "Update", [c] { c->Update(); });
-    if (c->noUpdate_) c = nullptr;
+    if (c->noUpdate_) {
+      c = nullptr;  // the type has no Update of its own: never asked again
+      dropped = true;
+    }
   }
+  if (dropped) std::erase(update_, nullptr);
 }
 
 void Scene::RunLateUpdate() {
+  bool dropped = false;
   for (Component*& c : lateUpdate_) {
     if (!c || c->destroyed_ || !c->onEnabled_ || !c->started_) continue;
     Hooks::Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
-    if (c->noLateUpdate_) c = nullptr;
+    if (c->noLateUpdate_) {
+      c = nullptr;  // the type has no LateUpdate of its own: never asked again
+      dropped = true;
+    }
   }
+  if (dropped) std::erase(lateUpdate_, nullptr);
 }
 
 void Scene::Flush() {

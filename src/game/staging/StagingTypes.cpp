@@ -5,6 +5,7 @@
 #include "game/staging/DetailViewExit.h"
 #include "game/staging/HideModelNodes.h"
 #include "game/staging/PanelSwitch.h"
+#include "game/staging/PathPreview.h"
 #include "game/staging/WorkshopEcho.h"
 
 namespace kw {
@@ -13,6 +14,7 @@ void RegisterStagingTypes(TypeRegistry& registry) {
   registry.Add<DetailViewExit>("DetailViewExit");
   registry.Add<HideModelNodes>("HideModelNodes");
   registry.Add<PanelSwitch>("PanelSwitch");
+  registry.Add<PathPreview>("PathPreview");
   registry.Add<WorkshopEcho>("WorkshopEcho");
 }
 

@@ -1,6 +1,11 @@
 // Registers the walk's component types with the engine.
 #include "engine/scene/TypeRegistry.h"
+#include "game/walk/SmoothAgentMovement.h"
 #include "game/walk/rescueBehaviour.h"
+#include "game/walk/rope/RetractableRope.h"
+#include "game/walk/rope/RigidRopes.h"
+#include "game/walk/rope/SceneMovers.h"
+#include "game/walk/rope/VerletRope.h"
 #include "game/walk/walkManager.h"
 
 namespace kw {
@@ -8,6 +13,17 @@ namespace kw {
 void RegisterWalkTypes(TypeRegistry& registry) {
   registry.Add<walkManager>("walkManager");
   registry.Add<rescueBehaviour>("rescueBehaviour");
+  registry.Add<SmoothAgentMovement>("SmoothAgentMovement");
+  registry.Add<PathSetter>("PathSetter");
+  registry.Add<VerletRope>("VerletRope");
+  registry.Add<VerletRopeGrab>("VerletRopeGrab");
+  registry.Add<VerletRopeHook>("VerletRopeHook");
+  registry.Add<DistanceConstraint>("DistanceConstraint");
+  registry.Add<DistanceRope>("DistanceRope");
+  registry.Add<JointsRope>("JointsRope");
+  registry.Add<RetractableRope>("RetractableRope");
+  registry.Add<CameraMover>("CameraMover");
+  registry.Add<Rotator>("Rotator");
 }
 
 }  // namespace kw
