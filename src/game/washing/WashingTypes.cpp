@@ -15,6 +15,7 @@ namespace kw {
 void RegisterWashingTypes(TypeRegistry& registry) {
   registry.Add<TogglePanels>("TogglePanels");
   registry.Add<WashItemController>("WashItemController");
+  registry.Add<cleaningItemPorperties>("cleaningItemPorperties");
   registry.Add<MaskCamera>("MaskCamera");
   registry.Add<CleaningProcess>("CleaningProcess");
   registry.Add<BrushSize>("BrushSize");
