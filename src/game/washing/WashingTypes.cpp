@@ -2,6 +2,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Toggle.h"
 #include "game/washing/BathGlow.h"
+#include "game/washing/BathStageUi.h"
 #include "game/washing/BrushSize.h"
 #include "game/washing/CleaningProcess.h"
 #include "game/washing/MaskCamera.h"
@@ -22,6 +23,7 @@ void RegisterWashingTypes(TypeRegistry& registry) {
   registry.Add<WashingHandController>("WashingHandController");
   registry.Add<WashableCoat>("WashableCoat");
   registry.Add<OutlineAnimation>("OutlineAnimation");
+  registry.Add<BathStageUi>("BathStageUi");
   registry.Add<GlowingMaterial_Setting>("GlowingMaterial_Setting");
 }
 
