@@ -36,6 +36,9 @@ void TutorialManager::StartFresh() {
 
 void TutorialManager::onclaimReward() { QuestGuide = false; }
 
+// The tutorial's bath stage moves on from here once it is written; outside it nothing happens.
+void TutorialManager::OnCleaningComplete() {}
+
 void TutorialManager::HeightLightFashion() {}
 
 void TutorialManager::Describe(Type<TutorialManager>& type) {

@@ -24,6 +24,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   // whether it applies.
   void onclaimReward();
   void HeightLightFashion();
+  // A bath is over.
+  void OnCleaningComplete();
 
  private:
   static constexpr int kCompleteStage = 4;

@@ -4,12 +4,24 @@
 
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Toggle.h"
+#include "game/core/CoinsManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/QuestManager.h"
 #include "game/core/UIManager.h"
+#include "game/dogs/DogBehaviour.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/washing/BathGlow.h"
 #include "game/washing/BrushSize.h"
 #include "game/washing/MaskCamera.h"
+#include "game/washing/TogglePanels.h"
+#include "game/washing/WashItemController.h"
+#include "game/washing/WashingHandController.h"
 
 namespace kw {
 
@@ -17,6 +29,8 @@ namespace {
 
 // A texel counts as clean from this alpha up.
 constexpr float kCleanAlpha = 0.9f;
+// After the last step the dog shows itself off this long before the view goes home.
+constexpr float kLeaveSeconds = 2.5f;
 
 void SetBar(float fill) {
   UIManager* ui = UIManager::Instance();
@@ -105,17 +119,90 @@ WasherType CleaningProcess::ReturnWasherType() const {
   return _Step[currentStep - 1].washer;
 }
 
+namespace {
+
+// The tool in hand is put away at the end of each step.
+void HideToolInHand(GameManager& hub) {
+  if (!hub._WashingHandController) return;
+  WashingHandController& hand = *hub._WashingHandController;
+  const auto group = static_cast<size_t>(hand.washerType);
+  if (group < hand.WashObject.size() && hand.WashObject[group].washer) {
+    hand.WashObject[group].washer->Hide();
+  }
+}
+
+void PlayOnAll(SceneObject& root, const std::string& state) {
+  if (auto* animator = root.Get<Animator>()) animator->Play(state);
+  for (SceneObject* child : root.Children()) PlayOnAll(*child, state);
+}
+
+}  // namespace
+
 void CleaningProcess::OnPetCleanComplete() {
+  GameManager* hub = GameManager::Instance();
+  if (hub) HideToolInHand(*hub);
+  Object().Add<GlowingMaterial_Setting>();
+  const int k = currentStep;
   const int steps = static_cast<int>(_Step.size());
-  if (currentStep >= steps) {
+  if (k >= steps) {
     currentStep = 0;
+    if (!hub) return;
+    hub->SendEvent("T_Cleaning_CombFinished");
+    DogBehaviour* dog = hub->SelectedDog.TryGet();
+    if (dog) dog->ResetMaterial();
+    HideToolInHand(*hub);
+    if (dog) {
+      if (QuestManager* quests = QuestManager::Instance()) {
+        quests->UpdateQuestProgress("Cleaning Quest", 1, dog->DoguserName);
+      }
+      dog->CheckAnyDirtQuest();
+    }
+    if (UIManager* ui = UIManager::Instance(); ui && ui->CleaningAnimation) {
+      ui->CleaningAnimation->AddFood();
+    }
+    if (hub->CurrentlyIncleaningDog) PlayOnAll(*hub->CurrentlyIncleaningDog, "AfterClean");
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->OnCleaningComplete();
+    CallLater(&CleaningProcess::onAnimationComplete, kLeaveSeconds);
     return;
   }
-  const NextStep& next = _Step[currentStep];
+  if (hub) {
+    const auto toggle = [&](int i, bool on) {
+      if (i < 0 || i >= static_cast<int>(hub->_canvas.size()) || !hub->_canvas[i]) return;
+      if (auto* t = hub->_canvas[i]->Object().Get<Toggle>()) t->SetIsOn(on);
+    };
+    toggle(k - 1, false);
+    toggle(k, true);
+    if (hub->CleaningMenues) {
+      hub->CleaningMenues->ActivePanel(k);
+      if (k < static_cast<int>(hub->_canvas.size())) hub->CleaningMenues->setLayer(hub->_canvas[k]);
+    }
+    if (hub->_washItemController) {
+      if (hub->_washItemController->BuyBtn) hub->_washItemController->BuyBtn->Hide();
+      if (hub->_washItemController->UsebTN) hub->_washItemController->UsebTN->Hide();
+    }
+  }
+  const NextStep& next = _Step[k];
   if (next.Dirty && next._Dirty) next.Dirty->materials = {next._Dirty};
   if (next.clean && next._clean) next.clean->materials = {next._clean};
-  ++currentStep;
+  if (hub) {
+    static const char* const kFinished[] = {"T_Cleaning_SoapFinished", "T_Cleaning_ShowerFinished",
+                                            "T_Cleaning_dryerFinished"};
+    if (k >= 1 && k <= 3) hub->SendEvent(kFinished[k - 1]);
+  }
+  currentStep = k + 1;
+  if (hub && hub->popUp) hub->popUp->Show();
   CallLater(&CleaningProcess::Restart, 1.0f);
+}
+
+void CleaningProcess::onAnimationComplete() {
+  GameManager* hub = GameManager::Instance();
+  if (!hub) return;
+  if (hub->popUp) hub->popUp->Hide();
+  if (hub->PeatPOpUp) hub->PeatPOpUp->Show();
+  Ref<DogBehaviour> dog = hub->SelectedDog;
+  hub->BackTo_TopDownViewWithAction([dog] {
+    if (dog) dog->OnclickOnME();
+  });
 }
 
 void CleaningProcess::Restart() {
@@ -163,7 +250,8 @@ void CleaningProcess::Describe(Type<CleaningProcess>& type) {
       .Method("CalculateProgress", &CleaningProcess::CalculateProgress)
       .Method("StartCleaningProcessRoutine", &CleaningProcess::StartCleaningProcessRoutine)
       .Method("StopCleaningProcess", &CleaningProcess::StopCleaningProcess)
-      .Method("Restart", &CleaningProcess::Restart);
+      .Method("Restart", &CleaningProcess::Restart)
+      .Method("onAnimationComplete", &CleaningProcess::onAnimationComplete);
 }
 
 void BrushSize::OnEnable() {

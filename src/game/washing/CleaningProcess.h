@@ -68,6 +68,8 @@ class CleaningProcess : public Component {
   virtual void OnPetCleanComplete();
   // A fresh, dirty mask for the next step.
   void Restart();
+  // The bath is over: back to the dog-detail view and home.
+  void onAnimationComplete();
 
   // A step's progress in percent, from its raw value: below 100 it keeps one decimal, halves
   // going to the even neighbour.

@@ -1,0 +1,104 @@
+// The bath's tool cards: bought once with cash, refused without it, saved per panel, and Use puts
+// the tool in hand.
+#include <gtest/gtest.h>
+
+#include "../core/CoreFixture.h"
+#include "engine/storage/FileHandler.h"
+#include "engine/ui/Selectable.h"
+#include "game/washing/WashItemController.h"
+#include "game/washing/WashingHandController.h"
+
+namespace kw::test {
+namespace {
+
+class ToolCardsTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    MakeHub();
+    SceneObject& handObject = S().Create("Hand");
+    hand = &handObject.Add<WashingHandController>();
+    for (const char* tool : {"Soap", "Shower", "Dryer", "Comb"}) {
+      hand->WashObject.push_back({});
+      hand->WashObject.back().washer = S().Create(tool, &handObject);
+      hand->WashObject.back().washer->Hide();
+    }
+    game->_WashingHandController = *hand;
+    game->popUp = S().Create("CardPanel");
+  }
+
+  // A shower panel of `cards` cards of 100 each, read from its file as it is made.
+  WashItemController& MakePanel(int cards) {
+    SceneObject& panel = S().Create("Shower", game->popUp.TryGet());
+    panel.SetActive(false);
+    auto& controller = panel.Add<WashItemController>();
+    controller.type = WasherType::water;
+    controller.FileName = "ShowerData";
+    controller.BuyBtn = S().Create("Buy", &panel);
+    controller.BuyBtn->Add<Button>();
+    controller.UsebTN = S().Create("Use", &panel);
+    controller.UsebTN->Add<Button>();
+    for (int i = 0; i < cards; ++i) {
+      SceneObject& card = S().Create("Card" + std::to_string(i), &panel);
+      auto& properties = card.Add<cleaningItemPorperties>();
+      properties.productId = i;
+      properties.itemPrice = 100;
+      properties.SelectedObject = S().Create("Selected", &card);
+      properties.PriceBtn = S().Create("Price", &card);
+      controller.cleaningItems.push_back(properties);
+    }
+    panel.Show();
+    Run(0.5f);
+    return controller;
+  }
+
+  void Tap(const Ref<SceneObject>& button) { button->Get<Button>()->onClick.Invoke(); }
+
+  WashingHandController* hand = nullptr;
+};
+
+TEST_F(ToolCardsTest, WithoutCashNothingIsBoughtAndNothingChanges) {
+  auto& panel = MakePanel(2);
+  CurrencyManager::currentCash = 50;
+  panel.cleaningItems[1]->SelectItem();
+  EXPECT_TRUE(panel.BuyBtn->ActiveSelf());
+  Tap(panel.BuyBtn);
+  EXPECT_FALSE(panel.cleaningItems[1]->isPurchased);
+  EXPECT_EQ(CurrencyManager::currentCash, 50);
+  EXPECT_FALSE(hand->WashObject[1].washer->ActiveSelf());
+  EXPECT_TRUE(FileHandler::ReadListFromJSON<Data_Saver>("ShowerData").empty());
+}
+
+TEST_F(ToolCardsTest, ABoughtCardIsSavedAndGoesStraightIntoTheHand) {
+  auto& panel = MakePanel(2);
+  CurrencyManager::currentCash = 250;
+  panel.cleaningItems[1]->SelectItem();
+  Tap(panel.BuyBtn);
+  EXPECT_TRUE(panel.cleaningItems[1]->isPurchased);
+  EXPECT_EQ(CurrencyManager::currentCash, 150);
+  EXPECT_EQ(hand->washerType, WasherType::water);
+  EXPECT_TRUE(hand->WashObject[1].washer->ActiveSelf());
+  EXPECT_FALSE(game->popUp->ActiveSelf());
+  const auto saved = FileHandler::ReadListFromJSON<Data_Saver>("ShowerData");
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_FALSE(saved[0].ispurchased);
+  EXPECT_TRUE(saved[1].ispurchased);
+}
+
+TEST_F(ToolCardsTest, AFileLongerThanThePanelLoadsWhatFits) {
+  FileHandler::SaveToJSON(std::vector<Data_Saver>{{true, false}, {false, false}, {true, true}},
+                          "ShowerData");
+  auto& panel = MakePanel(2);
+  EXPECT_TRUE(panel.cleaningItems[0]->isPurchased);
+  EXPECT_FALSE(panel.cleaningItems[1]->isPurchased);
+  // An owned card is used without paying again.
+  CurrencyManager::currentCash = 0;
+  panel.cleaningItems[0]->SelectItem();
+  EXPECT_TRUE(panel.UsebTN->ActiveSelf());
+  Tap(panel.UsebTN);
+  EXPECT_EQ(hand->washerType, WasherType::water);
+  EXPECT_TRUE(hand->WashObject[1].washer->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace kw::test
