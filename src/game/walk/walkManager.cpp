@@ -176,8 +176,17 @@ void walkManager::DisplayDogToRescue() {
   if (!roster || !RescueDogPos) return;
   Ref<SceneObject> stray = roster->SpawnNewDog(RescueDogPos);
   if (!stray) return;
-  if (auto* dog = stray->Get<DogBehaviour>()) dogToRes = *dog;
-  if (auto* behaviour = stray->Get<rescueBehaviour>()) behaviour->SetEnabled(true);
+  rescueBehaviour* watch = stray->Get<rescueBehaviour>();
+  if (!watch) watch = &stray->Add<rescueBehaviour>();
+  if (auto* dog = stray->Get<DogBehaviour>()) {
+    dogToRes = *dog;
+    watch->DogSprite = dog->DogSprite;
+    if (!watch->MycAM) watch->MycAM = dog->dogOnlyCam;
+    // Not a home dog yet: its needs and wandering stay still while it waits on the trail.
+    dog->SetEnabled(false);
+  }
+  watch->detectionRadius = strayDetectionRadius;
+  watch->SetEnabled(true);
 }
 
 void walkManager::UpdatePositions() {
@@ -254,7 +263,8 @@ void walkManager::Describe(Type<walkManager>& type) {
       .Field("dogToRes", &walkManager::dogToRes)
       .Field("DogPoint", &walkManager::DogPoint)
       .Field("walking", &walkManager::walking)
-      .Field("_FreeLook", &walkManager::_FreeLook);
+      .Field("_FreeLook", &walkManager::_FreeLook)
+      .Field("strayDetectionRadius", &walkManager::strayDetectionRadius);
   type.Method("StartWalk", &walkManager::StartWalk)
       .Method("SkipWalk", &walkManager::SkipWalk)
       .Method("SetRope", &walkManager::SetRope)

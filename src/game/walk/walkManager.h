@@ -40,6 +40,8 @@ class walkManager : public Singleton<walkManager> {
   Ref<SceneObject> DogPoint;
   bool walking = false;
   Ref<FreeLook> _FreeLook;
+  // How far a stray sees: well beyond its rescue area, so a careless dog is seen in time.
+  float strayDetectionRadius = 30.0f;
 
   static void Describe(Type<walkManager>& type);
 
