@@ -9,12 +9,12 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/GameTypes.h"
-#include "game/dogs/DogBehaviour.h"
+#include "game/dogs/CharacterSpawner.h"
 
 namespace kw {
 namespace {
 
-constexpr int kOwnedDogs = 10;
+constexpr int kOwnedDogs = 9;  // with the starter dog, ten dogs at home
 
 void HomeFrame(benchmark::State& state) {
   std::filesystem::path data = std::filesystem::temp_directory_path() /
@@ -35,11 +35,11 @@ void HomeFrame(benchmark::State& state) {
     });
     Prefs::SetInt("Tutorial_Step", 4);
     engine.LoadFirstScene("game");
-    SceneObject& dogs = engine.GetScene().Create("Dogs");
-    for (int i = 0; i < kOwnedDogs; ++i) {
-      SceneObject& dog = engine.GetScene().Create("Dog" + std::to_string(i), &dogs);
-      dog.Add<DogBehaviour>().id = i;
-    }
+    // The starter dog and every dog of the catalogue, made from their templates as a rescue
+    // makes them: wandering, animated and draining.
+    CharacterSpawner* roster = CharacterSpawner::Instance();
+    roster->UnlockForTesting = kOwnedDogs;
+    roster->UnlockAll();
     for (int i = 0; i < 360; ++i) engine.Frame(1.0f / 60.0f);  // past the quest seeding
     for (auto _ : state) engine.Frame(1.0f / 60.0f);
   }

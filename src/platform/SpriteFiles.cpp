@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/graphics/TextureLibrary.h"
 #include "engine/scene/Content.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "platform/ImageFiles.h"
@@ -60,6 +61,13 @@ SpritePtr LoadSprite(std::string_view name) {
 
 }  // namespace
 
-void InstallSpriteFiles() { SpriteLibrary::SetLoader(LoadSprite); }
+// A material's picture by name (a brush, a particle) is the texture of the sprite of that name.
+void InstallSpriteFiles() {
+  SpriteLibrary::SetLoader(LoadSprite);
+  TextureLibrary::SetLoader([](std::string_view name) -> TexturePtr {
+    SpritePtr sprite = SpriteLibrary::Find(name);
+    return sprite ? sprite->texture : nullptr;
+  });
+}
 
 }  // namespace kw

@@ -1,6 +1,7 @@
 // The playtest tool's pictures: `shot` draws the frame as the player would see it into a PNG, in
 // a GL context made on the first shot, and `stats` then reports its draw calls and triangles.
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "Probe.h"
@@ -24,6 +25,10 @@ class RenderProbe : public Probe {
     RenderSystem::Of(*engine_).BuildFrame(frame);
     window_->Renderer().Render(frame);
     try {
+      // A script names where its pictures go; the folder is made if it is not there yet.
+      const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+      std::error_code ec;
+      if (!folder.empty()) std::filesystem::create_directories(folder, ec);
       SavePng(window_->Renderer().ReadPixels(), file);
     } catch (const ImageFileError& e) {
       why = e.what();

@@ -14,6 +14,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Referable.h"
 #include "engine/core/Type.h"
@@ -168,6 +171,22 @@ void Hooks::Guard(const Component& c, const char* what, F&& f) {
     ReportHookError(c, what, e.what());
   } catch (...) {
     ReportHookError(c, what, "unknown exception");
+  }
+}
+
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>) {
+    // Which concrete types are T, learnt once each; type_info comparisons cost string compares.
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* concrete = &typeid(*c);
+    for (const auto& [type, isT] : known)
+      if (type == concrete) return isT ? static_cast<T*>(c) : nullptr;
+    T* t = dynamic_cast<T*>(c);
+    known.emplace_back(concrete, t != nullptr);
+    return t;
+  } else {
+    return dynamic_cast<T*>(c);
   }
 }
 

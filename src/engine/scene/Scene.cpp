@@ -341,27 +341,42 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdate() {
+  bool dropped = false;
   for (Component*& c : fixedUpdate_) {
     if (!c || c->destroyed_ || !c->onEnabled_ || !c->started_) continue;
     Hooks::Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    if (c->noFixedUpdate_) c = nullptr;  // the type has no FixedUpdate of its own
+    if (c->noFixedUpdate_) {
+      c = nullptr;  // the type has no FixedUpdate of its own: never asked again
+      dropped = true;
+    }  // the type has no FixedUpdate of its own
   }
+  if (dropped) std::erase(fixedUpdate_, nullptr);
 }
 
 void Scene::RunUpdate() {
+  bool dropped = false;
   for (Component*& c : update_) {
     if (!c || c->destroyed_ || !c->onEnabled_ || !c->started_) continue;
     Hooks::Guard(*c, "Update", [c] { c->Update(); });
-    if (c->noUpdate_) c = nullptr;
+    if (c->noUpdate_) {
+      c = nullptr;  // the type has no Update of its own: never asked again
+      dropped = true;
+    }
   }
+  if (dropped) std::erase(update_, nullptr);
 }
 
 void Scene::RunLateUpdate() {
+  bool dropped = false;
   for (Component*& c : lateUpdate_) {
     if (!c || c->destroyed_ || !c->onEnabled_ || !c->started_) continue;
     Hooks::Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
-    if (c->noLateUpdate_) c = nullptr;
+    if (c->noLateUpdate_) {
+      c = nullptr;  // the type has no LateUpdate of its own: never asked again
+      dropped = true;
+    }
   }
+  if (dropped) std::erase(lateUpdate_, nullptr);
 }
 
 void Scene::Flush() {
@@ -395,20 +410,6 @@ void Scene::Clear() {
   std::vector<SceneObject*> roots = roots_;
   for (SceneObject* r : roots) Destroy(*r);
   Flush();
-}
-
-void Scene::Abandon() {
-  for (auto& o : owned_) {
-    o->destroyed_ = true;
-    for (auto& c : o->components_) {
-      c->destroyed_ = true;
-      c->MarkDead();
-    }
-    o->MarkDead();
-  }
-  roots_.clear();
-  for (auto* list : {&update_, &fixedUpdate_, &lateUpdate_, &starts_, &pending_}) list->clear();
-  owned_.clear();
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {

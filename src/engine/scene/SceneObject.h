@@ -20,6 +20,11 @@ struct TypeInfo;
 // The description registered for a type key, or null (see TypeRegistry).
 const TypeInfo* FindType(const void* key);
 
+// The component as a T, or null: a dynamic_cast whose answer is remembered per concrete type,
+// so the scans that run every frame stay cheap (defined in Component.h).
+template <class T>
+T* ComponentAs(Component* c);
+
 class SceneObject final : public Referable {
  public:
   std::string name;
@@ -64,14 +69,14 @@ class SceneObject final : public Referable {
   template <class T>
   T* Get() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) return t;
+      if (auto* t = ComponentAs<T>(c.get()); t && !IsGone(*c)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetAll() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get()); t && !IsGone(*c)) out.push_back(t);
     return out;
   }
   // This object first, then its children depth first; hidden ones only if asked.
@@ -130,3 +135,6 @@ class SceneObject final : public Referable {
 };
 
 }  // namespace kw
+
+// Get<T> needs the whole Component.
+#include "engine/scene/Component.h"  // IWYU pragma: export

@@ -67,7 +67,7 @@ TextSettings Label::Settings(float pixelsPerUnit) const {
 }
 
 const TextLayoutResult& Label::Cached(Cache& cache, const TextSettings& settings) {
-  const uint64_t generation = settings.font ? settings.font->Atlas().Generation() : 0;
+  const uint64_t generation = settings.font ? settings.font->Generation() : 0;
   if (!cache.valid || cache.text != text || cache.generation != generation ||
       !SameSettings(cache.settings, settings)) {
     cache.result = LayoutText(text, settings);
@@ -90,14 +90,15 @@ void Label::Draw(const QuadPlacement& placement, UiDrawContext& context) {
   const TextLayoutResult& layout = Layout(placement.unitsToPixels);
   const TextSettings settings = drawn_.settings;
   if (layout.glyphs.empty() || !settings.font) return;
-  const Texture* atlas = settings.font->Atlas().GetTexture().get();
   const Vec4 colour = DrawColour(context);
   // Whole pixels: the glyphs were rasterised for the pixel grid and must land on it.
   const Vec2 origin(std::round(placement.rect.min.x), std::round(placement.rect.min.y));
   for (const PlacedGlyph& glyph : layout.glyphs) {
     const Box box{origin + glyph.min, glyph.max - glyph.min};
     const Rect uv{glyph.uv[0], glyph.uv[1], glyph.uv[2], glyph.uv[3]};
-    AppendQuad(placement, box, atlas, uv, glyph.colour * colour, context.stencil, *context.out);
+    const Vec4 tint = glyph.icon ? Vec4(1.0f, 1.0f, 1.0f, colour.a) : colour;
+    AppendQuad(placement, box, glyph.texture, uv, glyph.colour * tint, context.stencil,
+               *context.out);
   }
 }
 

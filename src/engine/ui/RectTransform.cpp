@@ -13,6 +13,14 @@ void RectTransform::Describe(Type<RectTransform>& type) {
       .Field("anchoredPosition", &RectTransform::anchoredPosition);
 }
 
+void RectTransform::Awake() {
+  // Made (or copied) standing where its anchored position puts it: from here on a move of the
+  // transform, say of a copied icon sent flying before its first frame, moves the rectangle.
+  writtenLocal_ = Vec2(Object().transform.localPosition);
+  anchorReference_ = writtenLocal_ - anchoredPosition;
+  placed_ = true;
+}
+
 Vec2 RectTransform::AnchoredPosition() {
   const Vec2 local(Object().transform.localPosition);
   if (placed_ && local != writtenLocal_) {

@@ -49,6 +49,9 @@ class RectTransform : public Component {
   // The parent's rectangle as a RectTransform, or null at a canvas root.
   RectTransform* ParentRect() const;
 
+ protected:
+  void Awake() override;
+
  private:
   Vec2 size_{100.0f, 100.0f};
   Vec2 anchorReference_{0.0f, 0.0f};

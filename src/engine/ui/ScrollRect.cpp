@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -29,6 +30,8 @@ float SmoothDamp(float current, float target, float& speed, float time, float dt
   speed = (speed - omega * temp) * decay;
   return target + (change + temp) * decay;
 }
+
+constexpr float kWheelStep = 120.0f;  // layout units per notch: about one row
 
 }  // namespace
 
@@ -143,6 +146,7 @@ void ScrollRect::OnDisable() {
 void ScrollRect::LateUpdate() {
   RectTransform* inner = content.TryGet();
   if (!inner) return;
+  ScrollByWheel();
   const float dt = Time::unscaledDeltaTime;
   const Vec2 position = inner->AnchoredPosition();
   if (dragging_) {
@@ -176,6 +180,20 @@ void ScrollRect::LateUpdate() {
   }
   if (std::abs(step.x) > 1e-4f || std::abs(step.y) > 1e-4f) MoveContent(step);
   lastPosition_ = inner->AnchoredPosition();
+}
+
+void ScrollRect::ScrollByWheel() {
+  // On a computer the wheel scrolls whatever list the mouse is over, a notch at a time.
+  const Vec2 wheel = Input::MouseScrollDelta();
+  RectTransform* view = View();
+  if (wheel == Vec2(0.0f) || dragging_ || !view) return;
+  if (!view->ContainsScreenPoint(Input::MousePosition())) return;
+  velocity_ = Vec2(0.0f);
+  // Wheel up shows what is above: the content moves down. Sideways only lists take either.
+  Vec2 move(-wheel.x * kWheelStep, -wheel.y * kWheelStep);
+  if (!vertical && horizontal) move = Vec2(-(wheel.x + wheel.y) * kWheelStep, 0.0f);
+  MoveContent(move);
+  if (movementType != MovementType::Unrestricted) MoveContent(Overshoot());
 }
 
 float ScrollRect::Normalized(int axis) {

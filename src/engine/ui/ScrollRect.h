@@ -51,6 +51,7 @@ class ScrollRect : public Component, public DragReceiver {
   bool Bounds(Vec2& contentMin, Vec2& contentSize, Vec2& viewMin, Vec2& viewSize) const;
   Vec2 Overshoot(Vec2 extraMove = Vec2(0.0f)) const;
   void MoveContent(Vec2 delta);
+  void ScrollByWheel();
   float Normalized(int axis);
   void SetNormalized(int axis, float share);
 

@@ -16,6 +16,7 @@
 #include "game/core/QuestProperties.h"
 #include "game/core/ReferenceManager.h"
 #include "game/core/RefreshVerticalLayout.h"
+#include "game/core/SceneAids.h"
 #include "game/core/ScreenFit.h"
 #include "game/core/SliderAndMarks.h"
 #include "game/core/SoundManager.h"
@@ -72,6 +73,9 @@ void RegisterCoreTypes(TypeRegistry& registry) {
   registry.Add<swingProperties>("swingProperties");
   registry.Add<TimeScaleCntrl>("TimeScaleCntrl");
   registry.Add<ColorUpdater>("ColorUpdater");
+  registry.Add<DynamicGridFiller>("DynamicGridFiller");
+  registry.Add<FindGrassObjects>("FindGrassObjects");
+  registry.Add<TruckController>("TruckController");
 }
 
 }  // namespace kw

@@ -3,12 +3,14 @@
 // (DogIdle.cpp), eating (DogEating.cpp).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/animation/ControllerLibrary.h"
 #include "engine/graphics/Material.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Tween.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/dogs/DogDataToSave.h"
 #include "game/dogs/DogState.h"
@@ -187,6 +189,8 @@ class DogBehaviour : public Component {
 
   std::vector<RoutineHandle> idle_;
   bool cameraMoving_ = false;  // the selection tweens the dog's camera in
+  std::optional<Tween> turn_;  // the turn toward the next target, which then sets off
+  void CancelTurn();
 };
 
 }  // namespace kw

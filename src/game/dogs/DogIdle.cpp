@@ -36,6 +36,11 @@ void SetMark(const Ref<SceneObject>& mark, bool shown) {
 
 }  // namespace
 
+void DogBehaviour::CancelTurn() {
+  if (turn_) turn_->Kill();
+  turn_.reset();
+}
+
 void DogBehaviour::StopIdleRoutines() {
   for (RoutineHandle h : idle_) StopRoutine(h);
   idle_.clear();
@@ -120,14 +125,14 @@ void DogBehaviour::SetRandomTargetPosition(bool mousePos) {
   Vec3 angles = Object().transform.EulerAngles();
   Ref<NavAgent> agentRef = navMeshAgent;
   const Vec3 target = targetPosition;
-  Tween::Rotate(Object(), {angles.x, yaw, angles.z}, kTurnSeconds)
-      .SetEase(Ease::InOutSine)
-      .OnComplete([agentRef, target] {
-        if (!agentRef) return;
-        agentRef->SetEnabled(true);
-        agentRef->Resume();
-        agentRef->SetDestination(target);
-      });
+  CancelTurn();
+  turn_ = Tween::Rotate(Object(), {angles.x, yaw, angles.z}, kTurnSeconds);
+  turn_->SetEase(Ease::InOutSine).OnComplete([agentRef, target] {
+    if (!agentRef) return;
+    agentRef->SetEnabled(true);
+    agentRef->Resume();
+    agentRef->SetDestination(target);
+  });
 }
 
 void DogBehaviour::WalkConti() {
@@ -205,7 +210,7 @@ void DogBehaviour::Select(bool instantly) {
     navMeshAgent->SetEnabled(false);
   }
   // A selected dog must not set off again: its turn and its next pick are dropped with the rest.
-  Tween::KillAll(Object());
+  CancelTurn();
   CancelCall(&DogBehaviour::WalkConti);
   CancelCall(&DogBehaviour::ChooseRandomState);
   StopIdleRoutines();

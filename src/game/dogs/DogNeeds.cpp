@@ -295,7 +295,8 @@ void DogBehaviour::DogHungaryUpdateAsync(float val) {
   const float target = std::min(HungerTime + val, Maxcalories);
   Tween::Value<float>(
       HungerTime, target, kRefillSeconds, [this](float v) { HungerTime = v; }, &Object());
-  HungerMaxTime = HungerTime;
+  // The food meter keeps measuring against the most a dog can eat, so a refill never shows as
+  // a full meter.
   IsHungry = false;
   DogHungry();
 }

@@ -3,16 +3,20 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/staging/DetailViewExit.h"
+#include "game/staging/FoodSpot.h"
 #include "game/staging/HideModelNodes.h"
 #include "game/staging/PanelSwitch.h"
+#include "game/staging/PathPreview.h"
 #include "game/staging/WorkshopEcho.h"
 
 namespace kw {
 
 void RegisterStagingTypes(TypeRegistry& registry) {
   registry.Add<DetailViewExit>("DetailViewExit");
+  registry.Add<FoodSpot>("FoodSpot");
   registry.Add<HideModelNodes>("HideModelNodes");
   registry.Add<PanelSwitch>("PanelSwitch");
+  registry.Add<PathPreview>("PathPreview");
   registry.Add<WorkshopEcho>("WorkshopEcho");
 }
 

@@ -2,7 +2,12 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/walk/HoldControl.h"
 #include "game/walk/PositionBehaviour.h"
+#include "game/walk/SmoothAgentMovement.h"
 #include "game/walk/rescueBehaviour.h"
+#include "game/walk/rope/RetractableRope.h"
+#include "game/walk/rope/RigidRopes.h"
+#include "game/walk/rope/SceneMovers.h"
+#include "game/walk/rope/VerletRope.h"
 #include "game/walk/walkBehaviour.h"
 #include "game/walk/walkManager.h"
 
@@ -16,6 +21,17 @@ void RegisterWalkTypes(TypeRegistry& registry) {
   registry.Add<rescueBehaviour>("rescueBehaviour");
   registry.Add<RescuedDogUiProperties>("RescuedDogUiProperties");
   registry.Add<PositionBehaviour>("PositionBehaviour");
+  registry.Add<SmoothAgentMovement>("SmoothAgentMovement");
+  registry.Add<PathSetter>("PathSetter");
+  registry.Add<VerletRope>("VerletRope");
+  registry.Add<VerletRopeGrab>("VerletRopeGrab");
+  registry.Add<VerletRopeHook>("VerletRopeHook");
+  registry.Add<DistanceConstraint>("DistanceConstraint");
+  registry.Add<DistanceRope>("DistanceRope");
+  registry.Add<JointsRope>("JointsRope");
+  registry.Add<RetractableRope>("RetractableRope");
+  registry.Add<CameraMover>("CameraMover");
+  registry.Add<Rotator>("Rotator");
 }
 
 }  // namespace kw

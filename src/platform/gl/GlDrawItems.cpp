@@ -59,6 +59,7 @@ void GlRenderer::SetMaterial(const gl::Program& p, const Material& m, const Pass
   const Vec2 ko = m.GetTextureOffset(maskName), ks = m.GetTextureScale(maskName);
   glUniform4f(p.mainST, mo.x, mo.y, ms.x, ms.y);
   glUniform4f(p.maskST, ko.x, ko.y, ks.x, ks.y);
+  glUniform1f(p.maskUv1, m.GetFloat("_MaskUv1", 0.0f));
   glUniform4fv(p.color, 1, glm::value_ptr(m.GetColor("_Color")));
   glUniform1f(p.useMask, mask ? 1.0f : 0.0f);
   glUniform4fv(p.dirtColor, 1,

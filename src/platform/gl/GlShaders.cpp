@@ -27,6 +27,7 @@ uniform float uNormalBias;
 uniform highp sampler2D uJoints;
 uniform vec4 uMainST;
 uniform vec4 uMaskST;
+uniform float uMaskUv1;  // 1: the mask follows the second texture coordinates
 
 out vec3 vWorldPos;
 out vec3 vNormal;
@@ -57,7 +58,7 @@ void main() {
   vWorldPos = worldPos.xyz;
   vNormal = normal;
   vUv = aUv0 * uMainST.zw + uMainST.xy;
-  vMaskUv = aUv0 * uMaskST.zw + uMaskST.xy;
+  vMaskUv = mix(aUv0, aUv1, uMaskUv1) * uMaskST.zw + uMaskST.xy;
   vColor = aColor;
   vShadowPos = uShadowMatrix * vec4(worldPos.xyz + normal * uNormalBias, 1.0);
   gl_Position = uViewProj * worldPos;
@@ -383,6 +384,7 @@ Program BuildProgram(const ProgramVariant& variant, bool lowQuality) {
   auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
   p.world = at("uWorld"), p.viewProj = at("uViewProj"), p.shadowMatrix = at("uShadowMatrix");
   p.joints = at("uJoints"), p.mainST = at("uMainST"), p.maskST = at("uMaskST");
+  p.maskUv1 = at("uMaskUv1");
   p.color = at("uColor"), p.mainTex = at("uMainTex"), p.maskTex = at("uMaskTex");
   p.dirtTex = at("uDirtTex"), p.useMask = at("uUseMask"), p.dirtColor = at("uDirtColor");
   p.useDirtTex = at("uUseDirtTex"), p.lit = at("uLit"), p.gloss = at("uGloss"), p.rim = at("uRim");

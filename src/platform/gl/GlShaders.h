@@ -44,6 +44,7 @@ struct ProgramVariant {
 struct Program {
   GLuint id = 0;
   GLint world = -1, viewProj = -1, shadowMatrix = -1, joints = -1, mainST = -1, maskST = -1;
+  GLint maskUv1 = -1;
   GLint color = -1, mainTex = -1, maskTex = -1, dirtTex = -1, useMask = -1, dirtColor = -1;
   GLint useDirtTex = -1, lit = -1, gloss = -1, rim = -1, cutoff = -1, softDot = -1;
   GLint sunDir = -1, sunColor = -1, sky = -1, ground = -1, rimColor = -1, cameraPos = -1;

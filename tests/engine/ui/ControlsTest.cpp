@@ -93,6 +93,14 @@ TEST_F(ControlsTest, DragInsideAScrollViewScrollsAndDoesNotClick) {
   EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0.0f, 1e-3);
   scroll.SetVerticalNormalizedPosition(1.0f);
   EXPECT_NEAR(list.Get<RectTransform>()->AnchoredPosition().y, 0, 1e-3);
+
+  Input::MouseMove(CentreOf(view));  // a mouse wheel scrolls the list under it, a row a notch
+  Input::Scroll({0, -1});
+  Frames(1);
+  EXPECT_NEAR(list.Get<RectTransform>()->AnchoredPosition().y, 120, 1e-3);
+  Input::Scroll({0, 5});  // and never past the top
+  Frames(1);
+  EXPECT_NEAR(list.Get<RectTransform>()->AnchoredPosition().y, 0, 1e-3);
 }
 
 TEST_F(ControlsTest, TypingGoesToTheSelectedFieldAndEndsWithItsText) {

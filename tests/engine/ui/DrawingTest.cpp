@@ -149,6 +149,25 @@ TEST_F(DrawingTest, IntroPopsInAndOutroHidesAfterIt) {
   EXPECT_FLOAT_EQ(popup.Get<CanvasGroup>()->alpha, 1);  // back at rest for next time
 }
 
+TEST_F(DrawingTest, ACopyPutSomewhereBeforeItsFirstFrameStaysThere) {
+  SceneObject& coin = Panel("Coin", nullptr, {0, 1}, {100, -100}, {80, 80});
+  Drawn();
+  const Vec3 from = coin.transform.Position();
+  SceneObject& flying = Instantiate(coin, canvasObject);
+  EXPECT_EQ(flying.transform.Position(), from);
+  flying.transform.SetPosition(Vec3(640, 360, 0));  // the middle of the screen, in pixels
+  Frames(1);
+  EXPECT_EQ(Vec2(flying.transform.Position()), Vec2(640, 360));
+  const Vec2 centre = flying.Get<RectTransform>()->ScreenBox().Center();
+  EXPECT_NEAR(centre.x, 640 + 80 / 3.0f, 1e-3);  // the pivot is its top-left corner
+  EXPECT_NEAR(centre.y, 360 - 80 / 3.0f, 1e-3);
+  SceneObject& twin =
+      Instantiate(coin, canvasObject);  // a plain copy stands where the original does
+  Frames(1);
+  EXPECT_EQ(twin.Get<RectTransform>()->ScreenBox().Center(),
+            coin.Get<RectTransform>()->ScreenBox().Center());
+}
+
 TEST_F(DrawingTest, TheLoopBreathesAfterTheIntroUntilHidden) {
   SceneObject& badge = Panel("Badge", nullptr, {0.5f, 0.5f}, {0, 0}, {120, 120});
   badge.Hide();

@@ -201,6 +201,24 @@ TEST_F(TextLayoutTest, AtlasGrowsWithoutMovingGlyphs) {
   }
 }
 
+TEST_F(TextLayoutTest, EmojiComeFromTheIconFontInTheirOwnColours) {
+  if (!Font::Named(Font::kIconName)) GTEST_SKIP() << "the icon font is not installed";
+  TextSettings settings = Settings({800, 100}, 40);
+  const auto result = LayoutText("Rex \xF0\x9F\x90\xB6", settings);  // "Rex" and a dog's face
+  ASSERT_EQ(result.glyphs.size(), 4u);
+  const PlacedGlyph& dog = result.glyphs[3];
+  EXPECT_TRUE(dog.icon);
+  EXPECT_FALSE(result.glyphs[0].icon);
+  EXPECT_NE(dog.texture, result.glyphs[0].texture);
+  EXPECT_NEAR(dog.max.y - dog.min.y, 40 * 1.17f, 8.0f);  // scaled from its one bitmap size
+  const Image& atlas = Font::Named(Font::kIconName)->Atlas().GetTexture()->Pixels();
+  const int x = static_cast<int>((dog.uv[0] + dog.uv[2] / 2) * atlas.Width());
+  const int y = static_cast<int>((dog.uv[1] + dog.uv[3] / 2) * atlas.Height());
+  const Rgba8 middle = atlas.At(x, y);
+  EXPECT_GT(middle.a, 200);
+  EXPECT_FALSE(middle.r == middle.g && middle.g == middle.b);  // in colour, not white coverage
+}
+
 TEST_F(TextLayoutTest, CaretStopsFollowThePen) {
   TextSettings settings = Settings({800, 100});
   const auto result = LayoutText("ab\ncd", settings);

@@ -134,5 +134,40 @@ TEST_F(ViewsTest, AfterTheTutorialTheTrailReturnOnlyReloadsTheScene) {
   EXPECT_FALSE(ran);
 }
 
+TEST_F(ViewsTest, BackFromTheBathPutsTheDogBackAndDropsItsWashableCopy) {
+  DogBehaviour& dog = Dog("Rex", 1000, 1000);
+  game->SelectedDog = dog;
+  SceneObject& copy = S().Create("WashableRex");
+  game->CurrentlyIncleaningDog = copy;
+  game->iscleaningArea = true;
+  game->isfoodArea = true;
+  dog.Object().Hide();
+  game->BackToDogDetail();
+  EXPECT_TRUE(dog.Object().Shown());
+  EXPECT_FALSE(game->CurrentlyIncleaningDog);
+  EXPECT_FALSE(game->iscleaningArea);
+  EXPECT_TRUE(game->isfoodArea);  // the food flag names the corner last visited
+}
+
+TEST_F(ViewsTest, DuringTheTutorialTheTrailReturnWaitsForTheCurtainAndRunsTheAction) {
+  tutorial->isTutorialEnd = false;  // the first rescue of the tutorial
+  tutorial->step = 1;
+  SceneObject& overlay = S().Create("Loading");
+  overlay.Hide();
+  LoadingScreen& curtain = overlay.Add<LoadingScreen>();
+  hub->Add<UIManager>().LoadingBar = overlay;
+  game->angryBarFiller = S().Create("Needle", &S().Create("Meter"));
+  game->WalkFollowPoint = S().Create("Follow");
+  game->Onwalk = true;
+  bool ran = false;
+  game->BackTo_TopDownViewWithAction([&] { ran = true; });
+  EXPECT_TRUE(curtain.isloading);
+  Run(0.9f);
+  EXPECT_TRUE(game->Onwalk);
+  Run(0.2f);
+  EXPECT_FALSE(game->Onwalk);
+  EXPECT_TRUE(ran);
+}
+
 }  // namespace
 }  // namespace kw::test

@@ -152,6 +152,7 @@ TEST_F(DogsTest, ASelectedDogStaysOnTheStageWhateverItWasAboutToDo) {
   MakeHub();
   SceneObject& stage = S().Create("Stage");
   stage.transform.SetPosition({4, 0, 4});
+  stage.transform.SetEulerAngles({0, 180, 0});
   game->StandingPos = stage;
   DogBehaviour& dog = MakeDog("Rex", 0);
   dog.walkTimeRand = {0.0f, 0.0f};
@@ -159,6 +160,7 @@ TEST_F(DogsTest, ASelectedDogStaysOnTheStageWhateverItWasAboutToDo) {
   dog.OnclickOnME();
   Run(12.0f);
   EXPECT_EQ(dog.Object().transform.Position(), Vec3(4, 0, 4));
+  EXPECT_NEAR(dog.Object().transform.EulerAngles().y, 180.0f, 0.01f);  // its turn was dropped
   EXPECT_EQ(game->SelectedDog.TryGet(), &dog);
 }
 

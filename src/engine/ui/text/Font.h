@@ -23,13 +23,16 @@ struct Glyph {
   int left = 0;  // from the pen to the bitmap's left edge
   int top = 0;   // from the baseline up to the bitmap's top edge
   float advance = 0.0f;
-  bool colour = false;  // an icon in its own colours, not tinted by the label
+  bool colour = false;                // an icon in its own colours, not tinted by the label
+  const GlyphAtlas* atlas = nullptr;  // where it lives: its own font's, or the fallback's
 };
 
 class Font {
  public:
-  // The typeface the interface uses everywhere.
+  // The typeface the interface uses everywhere, and the one that draws what it lacks (emoji a
+  // player types into a name, icons in texts).
   static constexpr const char* kDefaultName = "Quicksand Bold";
+  static constexpr const char* kIconName = "Noto Color Emoji";
 
   // Opens a font file; null (and `error` says why) when it is missing or not a font.
   static std::shared_ptr<Font> Load(const std::string& path, std::string* error = nullptr);
@@ -53,12 +56,18 @@ class Font {
   const Glyph* Rasterise(char32_t code, int pixelSize);
 
   GlyphAtlas& Atlas();
+  // Changes whenever a glyph laid out before may have moved (its atlas or the fallback's was
+  // cleared).
+  uint64_t Generation() const;
   // Forgets every rasterised glyph, e.g. when the atlas is full of sizes no longer shown.
   void ClearGlyphs();
+  // The font asked for characters this one lacks.
+  void SetFallback(std::shared_ptr<Font> fallback);
 
  private:
   struct Impl;
   explicit Font(std::unique_ptr<Impl> impl);
+  const Glyph* RasteriseStrike(char32_t code, int pixelSize);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -204,8 +204,11 @@ bool Place(const std::vector<StyledChar>& chars, Font& font, int pixelSize, cons
         placed.min = Vec2(std::round(pen) + static_cast<float>(glyph->left),
                           baseline + static_cast<float>(glyph->top - glyph->rect.height));
         placed.max = placed.min + Vec2(glyph->rect.width, glyph->rect.height);
-        font.Atlas().Uv(glyph->rect, placed.uv);
+        const GlyphAtlas& atlas = glyph->atlas ? *glyph->atlas : font.Atlas();
+        atlas.Uv(glyph->rect, placed.uv);
+        placed.texture = atlas.GetTexture().get();
         placed.colour = glyph->colour ? Vec4(1.0f, 1.0f, 1.0f, chars[i].colour.a) : chars[i].colour;
+        placed.icon = glyph->colour;
         placed.index = i;
         out.glyphs.push_back(placed);
       }
@@ -245,7 +248,7 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& given) {
   out.fontSize = static_cast<float>(pixelSize) / settings.pixelsPerUnit;
   out.lines = static_cast<int>(block.shownLines);
   out.fits = block.fits;
-  out.atlasGeneration = font->Atlas().Generation();
+  out.atlasGeneration = font->Generation();
   return out;
 }
 

@@ -42,7 +42,9 @@ struct TextSettings {
 struct PlacedGlyph {
   Vec2 min{0.0f};
   Vec2 max{0.0f};
-  float uv[4] = {0.0f, 0.0f, 0.0f, 0.0f};  // u, v, width, height in the font's atlas
+  float uv[4] = {0.0f, 0.0f, 0.0f, 0.0f};  // u, v, width, height in `texture`
+  const Texture* texture = nullptr;        // the atlas it lives in
+  bool icon = false;  // in its own colours: the label's colour fades it but does not tint it
   Vec4 colour{1.0f};
   size_t index = 0;  // which visible character it shows
 };
