@@ -97,7 +97,11 @@ void PositionBehaviour::MoveTo() {
   once = false;
   if (freeLookRig) freeLookRig->SetEnabled(false);
   if (cutSceneLook) cutSceneLook->Show();
-  if (walkBehaviour* walker = walkBehaviour::Instance()) walker->Object().Hide();
+  if (walkBehaviour* walker = walkBehaviour::Instance()) {
+    // The dog walks on its own now; the empty walker would only shoulder it aside.
+    if (walker->_dOG) walker->_dOG->SetEnabled(false);
+    walker->Object().Hide();
+  }
   if (selectedDog) selectedDog->SetParent(nullptr);
   for (const Ref<SceneObject>& dog : {selectedDog, RescuDog}) {
     NavAgent* agent = AgentOf(dog);
