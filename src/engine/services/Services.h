@@ -1,0 +1,52 @@
+// The outside services the game talks to (analytics, web requests), as small interfaces with a
+// local implementation each, so that a publisher swaps in a real one in one file.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kw {
+
+using EventParameters = std::vector<std::pair<std::string, std::string>>;
+
+class AnalyticsService {
+ public:
+  virtual ~AnalyticsService() = default;
+  // Checks asynchronously that the service can run; `done` runs later on the main thread with
+  // whether it can and a status text.
+  virtual void CheckDependencies(std::function<void(bool available, std::string status)> done) = 0;
+  virtual void LogEvent(const std::string& name, const EventParameters& parameters = {}) = 0;
+};
+
+// The answer to a web request: `ok` when a whole answer arrived, else `error` says why.
+struct HttpResult {
+  bool ok = false;
+  long status = 0;
+  std::string body;
+  std::string error;
+};
+
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+  // Starts a GET and returns at once; `done` runs later on the main thread, exactly once.
+  virtual void Get(const std::string& url, std::function<void(HttpResult)> done) = 0;
+};
+
+// Where the engine finds its services. Unset ones fall back to the local defaults: analytics
+// written to a file in the data folder, and a web client that answers every request with an
+// error.
+class Services {
+ public:
+  static AnalyticsService& Analytics();
+  static void SetAnalytics(std::unique_ptr<AnalyticsService> service);
+  static HttpClient& Http();
+  static void SetHttp(std::unique_ptr<HttpClient> client);
+  // Back to the defaults (a new run of the engine).
+  static void Reset();
+};
+
+}  // namespace kw
