@@ -3,6 +3,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/services/FileAnalytics.h"
+#include "engine/services/HouseAds.h"
 
 namespace kw {
 namespace {
@@ -28,7 +29,18 @@ std::unique_ptr<HttpClient>& HttpSlot() {
   return slot;
 }
 
+std::unique_ptr<AdProvider>& AdsSlot() {
+  static std::unique_ptr<AdProvider> slot;
+  return slot;
+}
+
 }  // namespace
+
+AdProvider& Services::Ads() {
+  if (!AdsSlot()) AdsSlot() = std::make_unique<HouseAds>();
+  return *AdsSlot();
+}
+void Services::SetAds(std::unique_ptr<AdProvider> provider) { AdsSlot() = std::move(provider); }
 
 AnalyticsService& Services::Analytics() {
   if (!AnalyticsSlot()) AnalyticsSlot() = std::make_unique<FileAnalytics>();
@@ -45,6 +57,7 @@ void Services::SetHttp(std::unique_ptr<HttpClient> client) { HttpSlot() = std::m
 void Services::Reset() {
   AnalyticsSlot().reset();
   HttpSlot().reset();
+  AdsSlot().reset();
 }
 
 }  // namespace kw

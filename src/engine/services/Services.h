@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/services/Ads.h"
+
 namespace kw {
 
 using EventParameters = std::vector<std::pair<std::string, std::string>>;
@@ -37,14 +39,17 @@ class HttpClient {
 };
 
 // Where the engine finds its services. Unset ones fall back to the local defaults: analytics
-// written to a file in the data folder, and a web client that answers every request with an
-// error.
+// written to a file in the data folder, house ads, and a web client that answers every request with
+// an error.
 class Services {
  public:
   static AnalyticsService& Analytics();
   static void SetAnalytics(std::unique_ptr<AnalyticsService> service);
   static HttpClient& Http();
   static void SetHttp(std::unique_ptr<HttpClient> client);
+  // The ad provider; by default the house ads.
+  static AdProvider& Ads();
+  static void SetAds(std::unique_ptr<AdProvider> provider);
   // Back to the defaults (a new run of the engine).
   static void Reset();
 };
