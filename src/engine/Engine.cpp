@@ -70,15 +70,15 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
-  if (abandoned_) {
-    scene_->Abandon();
-  } else {
-    for (auto& s : systems_) s->SceneUnloading();
-  }
+  // An abandoned run still takes its objects down in order (so no list keeps a freed one), but
+  // writes nothing more: its files stay as a kill would leave them.
+  if (abandoned_) HoldWrites(true);
+  for (auto& s : systems_) s->SceneUnloading();
   scene_.reset();
   systems_.clear();
   ResetServices();
-  if (!abandoned_) Prefs::Save();
+  Prefs::Save();
+  HoldWrites(false);
   TypeRegistry::SetCurrent(nullptr);
   SetLogFile("");
   gEngine = nullptr;
@@ -137,7 +137,10 @@ void Engine::Frame(float realSeconds) {
   Input::BeginFrame();
 }
 
-void Engine::Abandon() { abandoned_ = true; }
+void Engine::Abandon() {
+  abandoned_ = true;
+  HoldWrites(true);
+}
 
 void Engine::SetPaused(bool paused) {
   if (paused) Input::Reset();

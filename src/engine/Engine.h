@@ -80,7 +80,7 @@ class Engine {
   // The system paused (true) or resumed (false) the app.
   void SetPaused(bool paused);
   EngineStats Stats() const;
-  // Ends the run as a kill would: no hook runs and nothing more is written.
+  // Ends the run as a kill would: from now on nothing more is written to the data folder.
   void Abandon();
 
  private:

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "EngineFixture.h"
+#include "engine/scene/Component.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileHandler.h"
 #include "engine/storage/Prefs.h"
@@ -194,6 +195,26 @@ TEST_F(StorageTest, ADamagedPreferenceFileFallsBackToTheLastGoodCopy) {
   fs::remove(Prefs::FilePath());
   StartEngine();
   EXPECT_EQ(Prefs::GetInt("Tutorial_Step", 0), 4);
+}
+
+// Saves as it goes away, as some components do.
+class SavesOnDestroy : public Component {
+  void OnDestroy() override {
+    FileHandler::SaveToJSON(DogProp{"Late", false, false}, "Late");
+    Prefs::SetInt("Late", 1);
+  }
+};
+
+TEST_F(StorageTest, AnAbandonedRunWritesNothingMoreButStillTakesItsObjectsDown) {
+  S().Create("Saver").Add<SavesOnDestroy>();
+  FileHandler::SaveToJSON(DogProp{"Before", false, false}, "Late");
+  engine->Abandon();
+  engine.reset();
+  EXPECT_EQ(ReadText(Saves() / "Late.json").find("Before") != std::string::npos, true);
+  StartEngine();
+  EXPECT_FALSE(Prefs::HasKey("Late"));
+  FileHandler::SaveToJSON(DogProp{"After", false, false}, "Late");  // writes again
+  EXPECT_NE(ReadText(Saves() / "Late.json").find("After"), std::string::npos);
 }
 
 TEST_F(StorageTest, JsonHelperWrapsLists) {

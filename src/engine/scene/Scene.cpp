@@ -412,20 +412,6 @@ void Scene::Clear() {
   Flush();
 }
 
-void Scene::Abandon() {
-  for (auto& o : owned_) {
-    o->destroyed_ = true;
-    for (auto& c : o->components_) {
-      c->destroyed_ = true;
-      c->MarkDead();
-    }
-    o->MarkDead();
-  }
-  roots_.clear();
-  for (auto* list : {&update_, &fixedUpdate_, &lateUpdate_, &starts_, &pending_}) list->clear();
-  owned_.clear();
-}
-
 void Scene::BroadcastApplicationPause(bool paused) {
   std::vector<Component*> all;
   for (auto& o : owned_)

@@ -73,8 +73,6 @@ class Scene {
   void Unload();
   // Destroys everything (the end of a run).
   void Clear();
-  // Drops everything without running a hook, as a killed process would.
-  void Abandon();
 
   // Tells every component the app paused or resumed.
   void BroadcastApplicationPause(bool paused);

@@ -39,8 +39,15 @@ const std::filesystem::path& DataFolder::Get() {
 
 std::filesystem::path DataFolder::Saves() { return Get() / "saves"; }
 
+namespace {
+bool gWritesHeld = false;
+}
+void HoldWrites(bool held) { gWritesHeld = held; }
+bool WritesHeld() { return gWritesHeld; }
+
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& text,
                          std::string& error, const std::filesystem::path* keepOldAs) {
+  if (gWritesHeld) return true;  // the run is being dropped: leave every file as it is
   std::filesystem::path temp = path;
   temp += ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

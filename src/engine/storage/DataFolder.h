@@ -24,6 +24,11 @@ class DataFolder {
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& text,
                          std::string& error, const std::filesystem::path* keepOldAs = nullptr);
 
+// While held, nothing is written to the data folder: a run ended as a kill would ends with its
+// files as they were, even though the engine still takes its objects down in order.
+void HoldWrites(bool held);
+bool WritesHeld();
+
 // The whole file, or nothing when it does not exist; throws when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& text);
 

@@ -43,6 +43,7 @@ std::optional<Json> FileHandler::ReadJson(std::string_view filename) {
 }
 
 void FileHandler::SetAside(std::string_view filename, const std::string& why) {
+  if (WritesHeld()) return;
   std::filesystem::path path = PathOf(filename);
   std::filesystem::path aside = path;
   aside += ".damaged";
@@ -53,12 +54,14 @@ void FileHandler::SetAside(std::string_view filename, const std::string& why) {
 }
 
 void FileHandler::Deletejson(std::string_view filename) {
+  if (WritesHeld()) return;
   std::error_code ec;
   std::filesystem::remove(PathOf(filename), ec);
 }
 
 void FileHandler::DeleteAllJSON() {
   namespace fs = std::filesystem;
+  if (WritesHeld()) return;
   fs::path saves = DataFolder::Saves();
   std::error_code ec;
   // saves/ itself must be a real folder: a link could point anywhere.

@@ -68,6 +68,11 @@ void DogBehaviour::Update() {
 void DogBehaviour::OnDisable() {
   // A meal's bowl tweens wait while the dog is away in an activity.
   if (skinnedMeshRenderer) Tween::KillAll(skinnedMeshRenderer->Object());
+  // A dog held in an activity does not wander off; the hub sets it walking when it comes back.
+  CancelTurn();
+  CancelCall(&DogBehaviour::WalkConti);
+  CancelCall(&DogBehaviour::ChooseRandomState);
+  StopIdleRoutines();
 }
 
 bool DogBehaviour::IsSelected() const {

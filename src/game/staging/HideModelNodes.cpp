@@ -5,7 +5,7 @@
 
 namespace kw {
 
-void HideModelNodes::Start() {
+void HideModelNodes::HideAll() {
   ModelRenderer* model = Object().Get<ModelRenderer>();
   if (!model) return;
   for (const std::string& name : nodes) {

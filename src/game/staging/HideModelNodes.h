@@ -16,7 +16,10 @@ class HideModelNodes : public Component {
   static void Describe(Type<HideModelNodes>& type) { type.Field("nodes", &HideModelNodes::nodes); }
 
  private:
-  void Start() override;
+  // Before any frame shows them, and again once the model is surely built.
+  void Awake() override { HideAll(); }
+  void Start() override { HideAll(); }
+  void HideAll();
 };
 
 }  // namespace kw

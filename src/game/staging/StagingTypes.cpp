@@ -3,6 +3,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/staging/DetailViewExit.h"
+#include "game/staging/FoodSpot.h"
 #include "game/staging/HideModelNodes.h"
 #include "game/staging/PanelSwitch.h"
 #include "game/staging/PathPreview.h"
@@ -12,6 +13,7 @@ namespace kw {
 
 void RegisterStagingTypes(TypeRegistry& registry) {
   registry.Add<DetailViewExit>("DetailViewExit");
+  registry.Add<FoodSpot>("FoodSpot");
   registry.Add<HideModelNodes>("HideModelNodes");
   registry.Add<PanelSwitch>("PanelSwitch");
   registry.Add<PathPreview>("PathPreview");

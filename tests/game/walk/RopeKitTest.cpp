@@ -209,12 +209,63 @@ TEST_F(RopeKitTest, RetractableLeashRunsOutPullsBackAndNeverSagsFromNothing) {
   Run(1.0f);
   EXPECT_EQ(line.GetPosition(9), end.transform.Position()) << "and out again";
 
-  // Enabled with both ends in one place, the leash has no length to sag against.
-  end.transform.localPosition = {0, 0, 0};
+  // Enabled with both ends in one place, the leash has no length to sag against. (The end is put
+  // back at its place in the hand each frame, so the start goes there.)
+  start.transform.localPosition = end.transform.localPosition;
   leash.Hide();
   leash.Show();
   Run(0.5f);
-  for (int i = 0; i < line.PositionCount(); ++i) EXPECT_TRUE(Finite(line.GetPosition(i)));
+  for (int i = 0; i < line.PositionCount(); ++i) {
+    EXPECT_TRUE(Finite(line.GetPosition(i)));
+    EXPECT_NEAR(glm::distance(line.GetPosition(i), start.transform.Position()), 0.0f, 1e-5f) << i;
+  }
+}
+
+TEST_F(RopeKitTest, TheHookCatchesOnAHookPointAndLetsGoOnItsKey) {
+  VerletRope& rope = MakeRope({0, 3, 0});
+  rope.Object().Show();
+  SceneObject& hookObject = S().Create("Hook");
+  hookObject.SetActive(false);
+  hookObject.Add<SphereCollider>().isTrigger = true;
+  VerletRopeHook& hook = hookObject.Add<VerletRopeHook>();
+  hook.grabRope = &rope;
+  hook.releaseAction.key = "Space";
+  hookObject.Show();
+  Frames(2);
+  EXPECT_EQ(hook.ropePointID, 19);
+  EXPECT_EQ(rope.mass[19], 2.0f) << "the free end is heavy";
+
+  SceneObject& ring = S().Create("Ring");
+  ring.tag = "HookPoint";
+  ring.transform.SetPosition(rope.pos[19]);
+  ring.Add<SphereCollider>().radius = 0.3f;
+  ring.Get<SphereCollider>()->isTrigger = true;
+  Run(0.2f);
+  ASSERT_TRUE(hook.hooked);
+  EXPECT_EQ(rope.attachedPoints.size(), 1u);
+  EXPECT_EQ(rope.mass[19], 0.0f) << "a pinned end does not fall";
+
+  Input::KeyChanged(Key::Space, true);
+  Frames(1);
+  Input::KeyChanged(Key::Space, false);
+  EXPECT_FALSE(hook.hooked);
+  EXPECT_TRUE(rope.attachedPoints.empty());
+}
+
+TEST_F(RopeKitTest, TheTestTruckStopsDeadWhenWIsReleased) {
+  Physics::SetGravity({0, 0, 0});
+  SceneObject& truck = S().Create("Truck");
+  truck.SetActive(false);
+  truck.Add<Rigidbody>();
+  truck.Add<BoxCollider>();
+  truck.Add<TruckController>();
+  truck.Show();
+  Input::KeyChanged(Key::W, true);
+  Run(0.5f);
+  EXPECT_GT(truck.Get<Rigidbody>()->Velocity().z, 1.0f);
+  Input::KeyChanged(Key::W, false);
+  Frames(1);
+  EXPECT_EQ(truck.Get<Rigidbody>()->Velocity(), Vec3(0.0f));
 }
 
 TEST_F(RopeKitTest, CameraMoverWithoutViewpointsStaysAndWrapsWithThem) {
