@@ -13,6 +13,7 @@
 #include "engine/services/Services.h"
 #include "platform/Window.h"
 #include "platform/audio/MixerAudioDevice.h"
+#include "platform/services/BrowserUrlOpener.h"
 #include "platform/services/CurlHttpClient.h"
 
 namespace kw {
@@ -58,6 +59,7 @@ class SdlPlatform : public Platform {
     // The speakers, or a silent stand-in on a machine without sound.
     if (auto* audio = engine.FindSystem<AudioSystem>()) audio->SetDevice(OpenSpeakers());
     Services::SetHttp(std::make_unique<CurlHttpClient>());
+    Services::SetUrls(std::make_unique<BrowserUrlOpener>());
   }
 
   bool PumpEvents() override {

@@ -38,6 +38,25 @@ class HttpClient {
   virtual void Get(const std::string& url, std::function<void(HttpResult)> done) = 0;
 };
 
+// The store's review dialog: a flow is requested, then launched with what the request gave.
+class ReviewService {
+ public:
+  virtual ~ReviewService() = default;
+  // `done` runs later on the main thread with whether the request worked and the flow's info.
+  virtual void RequestReviewFlow(std::function<void(bool ok, std::string info)> done) = 0;
+  virtual void LaunchReviewFlow(const std::string& info) = 0;
+};
+
+// Opens a web link in the player's browser. Only http and https links are taken.
+class UrlOpener {
+ public:
+  virtual ~UrlOpener() = default;
+  virtual bool Open(const std::string& url) = 0;
+};
+
+// True for an http or https link with a host and no blanks or control characters.
+bool IsWebLink(const std::string& url);
+
 // Where the engine finds its services. Unset ones fall back to the local defaults: analytics
 // written to a file in the data folder, house ads, and a web client that answers every request with
 // an error.
@@ -50,6 +69,11 @@ class Services {
   // The ad provider; by default the house ads.
   static AdProvider& Ads();
   static void SetAds(std::unique_ptr<AdProvider> provider);
+  // With no store the review is only recorded; with no browser links are only recorded.
+  static ReviewService& Review();
+  static void SetReview(std::unique_ptr<ReviewService> service);
+  static UrlOpener& Urls();
+  static void SetUrls(std::unique_ptr<UrlOpener> opener);
   // Back to the defaults (a new run of the engine).
   static void Reset();
 };
