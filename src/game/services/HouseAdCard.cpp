@@ -71,6 +71,10 @@ void HouseAdCard::Close() {
   if (closed) closed(watched);
 }
 
+void HouseAdCard::SetAdsFailing(bool failing) {
+  if (auto* house = dynamic_cast<HouseAds*>(&Services::Ads())) house->failLoads = failing;
+}
+
 void HouseAdCard::OnDestroy() {
   if (auto* house = dynamic_cast<HouseAds*>(&Services::Ads())) house->SetPresenter(nullptr);
   if (!showing_) return;
@@ -87,7 +91,7 @@ void HouseAdCard::Describe(Type<HouseAdCard>& type) {
       .Field("closableAfter", &HouseAdCard::closableAfter)
       .Field("rewardedLength", &HouseAdCard::rewardedLength)
       .Field("showing", &HouseAdCard::showing_);
-  type.Method("Close", &HouseAdCard::Close);
+  type.Method("Close", &HouseAdCard::Close).Method("SetAdsFailing", &HouseAdCard::SetAdsFailing);
 }
 
 }  // namespace kw

@@ -14,6 +14,8 @@ class HouseAdCard : public Component {
   static void Describe(Type<HouseAdCard>& type);
   // The close button.
   void Close();
+  // For trying the game without ads: every load of the house ads fails while set.
+  void SetAdsFailing(bool failing);
 
   Ref<SceneObject> card;
   Ref<SceneObject> closeButton;
