@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Label.h"
 
 namespace kw {
 
@@ -32,19 +33,30 @@ void CrossPromotionNativeAD::OnEnable() {
     Object().Hide();
     return;
   }
+  ShowName();
   StartRoutine(Rotate());
 }
 
+void CrossPromotionNativeAD::ShowName() {
+  if (gameLabel && currentGameIndex >= 0 && currentGameIndex < static_cast<int>(totalGames.size()))
+    gameLabel->text = totalGames[currentGameIndex].gameName;
+}
+
 Routine CrossPromotionNativeAD::Rotate() {
+  float cycle = 0.0f;
   for (;;) {
     Animator* a = animator.TryGet();
-    if (a && a->GetCurrentStateInfo().normalizedTime >= kCycleDone) {
+    const float done = a ? a->GetCurrentStateInfo().normalizedTime : cycle / cycleSeconds;
+    if (done >= kCycleDone) {
       if (nextGameIndex >= static_cast<int>(gameIndex.size())) nextGameIndex = 0;
       currentGameIndex = gameIndex[nextGameIndex];
-      a->SetInteger("GameIndex", currentGameIndex);
+      if (a) a->SetInteger("GameIndex", currentGameIndex);
+      ShowName();
+      cycle = 0.0f;
       nextGameIndex = (nextGameIndex + 1) % static_cast<int>(gameIndex.size());
       co_await Seconds(kAfterSwitch);
     } else {
+      cycle += kPoll;
       co_await Seconds(kPoll);
     }
   }
@@ -64,7 +76,9 @@ void CrossPromotionNativeAD::Describe(Type<CrossPromotionNativeAD>& type) {
       .Field("totalGames", &CrossPromotionNativeAD::totalGames)
       .Field("currentGameBundleID", &CrossPromotionNativeAD::currentGameBundleID)
       .Field("gameIndex", &CrossPromotionNativeAD::gameIndex)
-      .Field("ownBundleID", &CrossPromotionNativeAD::ownBundleID);
+      .Field("ownBundleID", &CrossPromotionNativeAD::ownBundleID)
+      .Field("gameLabel", &CrossPromotionNativeAD::gameLabel)
+      .Field("cycleSeconds", &CrossPromotionNativeAD::cycleSeconds);
   type.Method("OpenGameLink", &CrossPromotionNativeAD::OpenGameLink);
 }
 

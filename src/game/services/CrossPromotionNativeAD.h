@@ -11,6 +11,8 @@
 
 namespace kw {
 
+class Label;
+
 struct GamesInfo {
   std::string gameName;
   std::string gameIOSLink;
@@ -34,10 +36,15 @@ class CrossPromotionNativeAD : public Component {
   std::vector<int> gameIndex;
   // This app's own package id, never promoted to itself.
   std::string ownBundleID = "org.example.kennelwick";
+  // The name of the game on show; without an animator, one cycle of this many seconds stands for
+  // the banner's animation.
+  Ref<Label> gameLabel;
+  float cycleSeconds = 4.0f;
 
  private:
   void OnEnable() override;
   Routine Rotate();
+  void ShowName();
 };
 
 }  // namespace kw
