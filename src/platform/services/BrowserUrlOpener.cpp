@@ -25,7 +25,7 @@ bool BrowserUrlOpener::Open(const std::string& url) {
     ReportWarning("Could not start xdg-open");
     return false;
   }
-  // The frame never waits for the browser: a helper thread collects the opener's exit.
+  // The frame never waits for the browser: a waiting thread collects the opener's exit.
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   return true;
 }
