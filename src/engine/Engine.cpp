@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Calls.h"
@@ -37,6 +38,7 @@ void ResetServices() {
   Time::Reset();
   Input::Reset();
   App::Reset();
+  Services::Reset();
 }
 }  // namespace
 

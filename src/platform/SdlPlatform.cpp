@@ -10,8 +10,11 @@
 #include "engine/core/App.h"
 #include "engine/graphics/RenderSystem.h"
 #include "engine/input/Input.h"
+#include "engine/services/Services.h"
 #include "platform/Window.h"
 #include "platform/audio/MixerAudioDevice.h"
+#include "platform/services/BrowserUrlOpener.h"
+#include "platform/services/CurlHttpClient.h"
 
 namespace kw {
 namespace {
@@ -55,6 +58,8 @@ class SdlPlatform : public Platform {
     RenderSystem::Of(engine).SetRenderer(&window_->Renderer());
     // The speakers, or a silent stand-in on a machine without sound.
     if (auto* audio = engine.FindSystem<AudioSystem>()) audio->SetDevice(OpenSpeakers());
+    Services::SetHttp(std::make_unique<CurlHttpClient>());
+    Services::SetUrls(std::make_unique<BrowserUrlOpener>());
   }
 
   bool PumpEvents() override {

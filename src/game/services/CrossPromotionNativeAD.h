@@ -1,0 +1,50 @@
+// A banner that cycles through the other games listed in the scene and opens the store page of
+// the one on show when tapped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Routine.h"
+
+namespace kw {
+
+class Label;
+
+struct GamesInfo {
+  std::string gameName;
+  std::string gameIOSLink;
+  std::string gameIOSBundleID;
+  std::string gameAndroidLink;
+  std::string gameAndroidBundleID;
+  static void Describe(Type<GamesInfo>& type);
+};
+
+class CrossPromotionNativeAD : public Component {
+ public:
+  static void Describe(Type<CrossPromotionNativeAD>& type);
+  // The banner's button.
+  void OpenGameLink();
+
+  Ref<Animator> animator;
+  int currentGameIndex = 0;
+  int nextGameIndex = 1;
+  std::vector<GamesInfo> totalGames;
+  std::string currentGameBundleID;
+  std::vector<int> gameIndex;
+  // This app's own package id, never promoted to itself.
+  std::string ownBundleID = "org.example.kennelwick";
+  // The name of the game on show; without an animator, one cycle of this many seconds stands for
+  // the banner's animation.
+  Ref<Label> gameLabel;
+  float cycleSeconds = 4.0f;
+
+ private:
+  void OnEnable() override;
+  Routine Rotate();
+  void ShowName();
+};
+
+}  // namespace kw
