@@ -151,7 +151,7 @@ TEST_F(ContentTest, AnEventWithAValuePassesItToMethodsBoundWithoutOne) {
   b.life = t->GetLife();
   b.type = t->Description();
   b.method = b.type->Method("HitBy");
-  b.spec = "Hub.Target.HitBy";
+  b.written = "Hub.Target.HitBy";
   changed.Bindings().push_back(b);
   int heard = 0;
   changed.AddListener([&](int v) { heard = v; });

@@ -26,7 +26,7 @@ struct AnimatorParameter {
 };
 
 // A call made when playback passes `time` seconds into a state's clip, once per pass.
-struct AnimationEventSpec {
+struct AnimationEventPlan {
   float time = 0.0f;
   std::string method;  // a bindable method of a component on the animator's object
 };
@@ -36,7 +36,7 @@ struct AnimatorState {
   std::string clip;  // a clip of the model; empty holds the rest pose
   float speed = 1.0f;
   bool loop = true;
-  std::vector<AnimationEventSpec> events;
+  std::vector<AnimationEventPlan> events;
 };
 
 enum class ConditionTest { IsSet, IsClear, Equal, NotEqual, Greater, Less };

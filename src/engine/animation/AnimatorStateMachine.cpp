@@ -210,7 +210,7 @@ void AnimatorStateMachine::Advance(Track& track, float seconds, bool fireEvents,
   float length = Length(track.state);
   auto passes = [&](float t) { return (inclusive ? t >= from : t > from) && t <= to; };
   if (!s.loop) {
-    for (const AnimationEventSpec& e : s.events) {
+    for (const AnimationEventPlan& e : s.events) {
       if (passes(std::min(e.time, length))) fired.push_back(e.method);
     }
     return;
@@ -219,7 +219,7 @@ void AnimatorStateMachine::Advance(Track& track, float seconds, bool fireEvents,
   int lastLoop =
       std::min(static_cast<int>(std::floor(to / length)), firstLoop + kMaxLoopsPerUpdate);
   for (int loop = firstLoop; loop <= lastLoop; ++loop) {
-    for (const AnimationEventSpec& e : s.events) {
+    for (const AnimationEventPlan& e : s.events) {
       float t = static_cast<float>(loop) * length + std::min(e.time, length);
       if (passes(t)) fired.push_back(e.method);
     }

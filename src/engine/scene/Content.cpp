@@ -1,4 +1,4 @@
-// The YAML reader, the template folding and the builder of objects from specs.
+// The YAML reader, the template folding and the builder of objects from plans.
 #include "engine/scene/Content.h"
 
 #include <yaml-cpp/yaml.h>
@@ -38,7 +38,7 @@ const std::set<std::string, std::less<>> kObjectKeys = {
 struct ContentState {
   std::mutex mutex;
   fs::path root = "content";
-  std::map<std::string, std::shared_ptr<const std::vector<ObjectSpec>>, std::less<>> scenes;
+  std::map<std::string, std::shared_ptr<const std::vector<ObjectPlan>>, std::less<>> scenes;
   std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
   std::set<std::string, std::less<>> templateNames;
   bool scanned = false;
@@ -137,12 +137,12 @@ YAML::Node LoadYamlFile(const fs::path& path, const std::string& fromFile, int f
   }
 }
 
-std::vector<ObjectSpec> ParseList(const YAML::Node& list, const std::string& file,
+std::vector<ObjectPlan> ParseList(const YAML::Node& list, const std::string& file,
                                   const fs::path& dir, int depth);
 
-ObjectSpec ParseObject(const YAML::Node& n, const std::string& file, const fs::path& dir,
+ObjectPlan ParseObject(const YAML::Node& n, const std::string& file, const fs::path& dir,
                        int depth) {
-  ObjectSpec o;
+  ObjectPlan o;
   o.file = file;
   o.line = LineOf(n);
   if (!n.IsMap()) Fail(file, o.line, "an object is a map with a name and its components");
@@ -176,7 +176,7 @@ ObjectSpec ParseObject(const YAML::Node& n, const std::string& file, const fs::p
       } else if (key == "include") {
         Fail(file, line, "include belongs in a list of objects: '- include: file.yaml'");
       } else if (IsComponentKey(key)) {
-        ComponentSpec c;
+        ComponentPlan c;
         c.type = key;
         c.file = file;
         c.line = line;
@@ -201,9 +201,9 @@ ObjectSpec ParseObject(const YAML::Node& n, const std::string& file, const fs::p
   return o;
 }
 
-std::vector<ObjectSpec> ParseList(const YAML::Node& list, const std::string& file,
+std::vector<ObjectPlan> ParseList(const YAML::Node& list, const std::string& file,
                                   const fs::path& dir, int depth) {
-  std::vector<ObjectSpec> out;
+  std::vector<ObjectPlan> out;
   if (list.IsNull()) return out;
   if (!list.IsSequence()) Fail(file, LineOf(list), "a scene file is a list of objects");
   for (const auto& item : list) {
@@ -236,7 +236,7 @@ void ScanTemplates() {
   }
 }
 
-void Merge(ObjectSpec& base, const ObjectSpec& over) {
+void Merge(ObjectPlan& base, const ObjectPlan& over) {
   if (!over.name.empty()) base.name = over.name;
   if (over.tag) base.tag = over.tag;
   if (over.layer) base.layer = over.layer;
@@ -247,16 +247,16 @@ void Merge(ObjectSpec& base, const ObjectSpec& over) {
   base.dontDestroyOnLoad = base.dontDestroyOnLoad || over.dontDestroyOnLoad;
   base.file = over.file;
   base.line = over.line;
-  for (const ComponentSpec& oc : over.components) {
+  for (const ComponentPlan& oc : over.components) {
     auto same = std::find_if(base.components.begin(), base.components.end(),
-                             [&](const ComponentSpec& c) { return c.type == oc.type; });
+                             [&](const ComponentPlan& c) { return c.type == oc.type; });
     if (same == base.components.end()) {
       base.components.push_back(oc);
       continue;
     }
-    for (const FieldSpec& f : oc.fields) {
+    for (const FieldPlan& f : oc.fields) {
       auto field = std::find_if(same->fields.begin(), same->fields.end(),
-                                [&](const FieldSpec& g) { return g.name == f.name; });
+                                [&](const FieldPlan& g) { return g.name == f.name; });
       if (field == same->fields.end()) {
         same->fields.push_back(f);
       } else {
@@ -265,10 +265,10 @@ void Merge(ObjectSpec& base, const ObjectSpec& over) {
     }
     same->file = oc.file;
   }
-  for (const ObjectSpec& child : over.children) {
+  for (const ObjectPlan& child : over.children) {
     auto same = child.from.empty()
                     ? std::find_if(base.children.begin(), base.children.end(),
-                                   [&](const ObjectSpec& c) { return c.name == child.name; })
+                                   [&](const ObjectPlan& c) { return c.name == child.name; })
                     : base.children.end();
     if (same == base.children.end()) {
       base.children.push_back(child);
@@ -280,9 +280,9 @@ void Merge(ObjectSpec& base, const ObjectSpec& over) {
 
 std::shared_ptr<const Template> TemplateLocked(std::string_view name, int depth);
 
-// Folds templates into the spec, depth first.
-void Expand(ObjectSpec& o, int depth) {
-  for (ObjectSpec& child : o.children) Expand(child, depth);
+// Folds templates into the plan, depth first.
+void Expand(ObjectPlan& o, int depth) {
+  for (ObjectPlan& child : o.children) Expand(child, depth);
   if (o.from.empty()) return;
   if (depth > 32) Fail(o.file, o.line, "templates nest too deep (a template uses itself?)");
   auto base = TemplateLocked(o.from, depth + 1);
@@ -291,7 +291,7 @@ void Expand(ObjectSpec& o, int depth) {
     std::vector<std::string> names(C().templateNames.begin(), C().templateNames.end());
     Fail(o.file, o.line, "no template '" + o.from + "'" + DidYouMean(o.from, names));
   }
-  ObjectSpec merged = *base;
+  ObjectPlan merged = *base;
   Merge(merged, o);
   merged.from.clear();
   o = std::move(merged);
@@ -305,17 +305,17 @@ std::shared_ptr<const Template> TemplateLocked(std::string_view name, int depth)
   fs::path path = c.root / "templates" / (std::string(name) + ".yaml");
   YAML::Node node = LoadYamlFile(path, "", 0);
   std::string file = Shown(path);
-  ObjectSpec spec;
+  ObjectPlan plan;
   if (node.IsSequence()) {
     auto list = ParseList(node, file, path.parent_path(), 0);
     if (list.size() != 1) Fail(file, 1, "a template file holds exactly one object");
-    spec = std::move(list[0]);
+    plan = std::move(list[0]);
   } else {
-    spec = ParseObject(node, file, path.parent_path(), 0);
+    plan = ParseObject(node, file, path.parent_path(), 0);
   }
-  if (spec.name.empty()) spec.name = path.stem().string();
-  Expand(spec, depth);
-  auto shared = std::make_shared<const Template>(std::move(spec));
+  if (plan.name.empty()) plan.name = path.stem().string();
+  Expand(plan, depth);
+  auto shared = std::make_shared<const Template>(std::move(plan));
   c.templates[std::string(name)] = shared;
   return shared;
 }
@@ -396,19 +396,19 @@ class BuildDecoder : public Decoder {
   }
 };
 
-void BuildOne(Scene& scene, const ObjectSpec& spec, SceneObject* parent, BuildDecoder& decoder,
+void BuildOne(Scene& scene, const ObjectPlan& plan, SceneObject* parent, BuildDecoder& decoder,
               std::vector<SceneObject*>* roots) {
-  SceneObject& o = scene.CreateForBuild(spec.name, parent);
+  SceneObject& o = scene.CreateForBuild(plan.name, parent);
   if (roots) roots->push_back(&o);
-  if (spec.tag) o.tag = *spec.tag;
-  if (spec.layer) o.layer = *spec.layer;
-  if (spec.active) o.SetActive(*spec.active);
-  if (spec.position) o.transform.localPosition = *spec.position;
-  if (spec.rotation) o.transform.localRotation = QuatFromEuler(*spec.rotation);
-  if (spec.scale) o.transform.localScale = *spec.scale;
-  if (spec.dontDestroyOnLoad && !parent) o.DontDestroyOnLoad();
+  if (plan.tag) o.tag = *plan.tag;
+  if (plan.layer) o.layer = *plan.layer;
+  if (plan.active) o.SetActive(*plan.active);
+  if (plan.position) o.transform.localPosition = *plan.position;
+  if (plan.rotation) o.transform.localRotation = QuatFromEuler(*plan.rotation);
+  if (plan.scale) o.transform.localScale = *plan.scale;
+  if (plan.dontDestroyOnLoad && !parent) o.DontDestroyOnLoad();
   const TypeRegistry& registry = TypeRegistry::Current();
-  for (const ComponentSpec& cs : spec.components) {
+  for (const ComponentPlan& cs : plan.components) {
     const TypeInfo* type = registry.Find(cs.type);
     if (!type) {
       Fail(cs.file, cs.line,
@@ -416,7 +416,7 @@ void BuildOne(Scene& scene, const ObjectSpec& spec, SceneObject* parent, BuildDe
     }
     Component& c = o.Add(*type);
     void* self = type->cast(&c);
-    for (const FieldSpec& f : cs.fields) {
+    for (const FieldPlan& f : cs.fields) {
       if (f.name == "enabled") {
         if (!f.value.is_boolean()) Fail(cs.file, f.line, cs.type + ".enabled wants true or false");
         c.SetEnabled(f.value.get<bool>());
@@ -438,7 +438,7 @@ void BuildOne(Scene& scene, const ObjectSpec& spec, SceneObject* parent, BuildDe
       }
     }
   }
-  for (const ObjectSpec& child : spec.children) BuildOne(scene, child, &o, decoder, nullptr);
+  for (const ObjectPlan& child : plan.children) BuildOne(scene, child, &o, decoder, nullptr);
 }
 
 }  // namespace
@@ -457,7 +457,7 @@ const fs::path& Content::Root() { return C().root; }
 
 void Content::Forget() { SetRoot(Root()); }
 
-std::shared_ptr<const std::vector<ObjectSpec>> Content::SceneSpec(std::string_view name) {
+std::shared_ptr<const std::vector<ObjectPlan>> Content::ScenePlan(std::string_view name) {
   std::lock_guard lock(C().mutex);
   ContentState& c = C();
   if (auto it = c.scenes.find(name); it != c.scenes.end()) return it->second;
@@ -466,8 +466,8 @@ std::shared_ptr<const std::vector<ObjectSpec>> Content::SceneSpec(std::string_vi
   if (!plain) throw LoadError("no scene '" + std::string(name) + "'");
   YAML::Node node = LoadYamlFile(path, "", 0);
   auto objects = ParseList(node, Shown(path), path.parent_path(), 0);
-  for (ObjectSpec& o : objects) Expand(o, 0);
-  auto shared = std::make_shared<const std::vector<ObjectSpec>>(std::move(objects));
+  for (ObjectPlan& o : objects) Expand(o, 0);
+  auto shared = std::make_shared<const std::vector<ObjectPlan>>(std::move(objects));
   c.scenes[std::string(name)] = shared;
   return shared;
 }
@@ -494,29 +494,29 @@ std::vector<std::string> Content::TemplateNames() {
   return {C().templateNames.begin(), C().templateNames.end()};
 }
 
-std::vector<ObjectSpec> ParseObjects(const std::string& text, const std::string& file) {
+std::vector<ObjectPlan> ParseObjects(const std::string& text, const std::string& file) {
   YAML::Node node;
   try {
     node = YAML::Load(text);
   } catch (const YAML::ParserException& e) {
     Fail(file, e.mark.line + 1, e.msg);
   }
-  std::vector<ObjectSpec> objects;
+  std::vector<ObjectPlan> objects;
   {
     std::lock_guard lock(C().mutex);
     objects = ParseList(node, file, C().root / "scenes", 0);
-    for (ObjectSpec& o : objects) Expand(o, 0);
+    for (ObjectPlan& o : objects) Expand(o, 0);
   }
   return objects;
 }
 
-std::vector<SceneObject*> BuildObjects(Scene& scene, const std::vector<ObjectSpec>& specs,
+std::vector<SceneObject*> BuildObjects(Scene& scene, const std::vector<ObjectPlan>& plans,
                                        SceneObject* parent, const Vec3* position,
                                        const Quat* rotation) {
   std::vector<SceneObject*> roots;
   BuildDecoder decoder;
   try {
-    for (const ObjectSpec& spec : specs) BuildOne(scene, spec, parent, decoder, &roots);
+    for (const ObjectPlan& plan : plans) BuildOne(scene, plan, parent, decoder, &roots);
     decoder.ResolveAll(scene);
   } catch (...) {
     for (SceneObject* r : roots) scene.Destroy(*r);

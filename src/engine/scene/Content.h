@@ -33,21 +33,21 @@ struct LoadError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct FieldSpec {
+struct FieldPlan {
   std::string name;
   Json value;
   int line = 0;
 };
 
-struct ComponentSpec {
+struct ComponentPlan {
   std::string type;
-  std::vector<FieldSpec> fields;
+  std::vector<FieldPlan> fields;
   std::string file;
   int line = 0;
 };
 
 // One object as content describes it, with its template already folded in.
-struct ObjectSpec {
+struct ObjectPlan {
   std::string name;
   std::string from;
   std::optional<std::string> tag;
@@ -57,13 +57,13 @@ struct ObjectSpec {
   std::optional<Vec3> rotation;  // Euler degrees
   std::optional<Vec3> scale;
   bool dontDestroyOnLoad = false;
-  std::vector<ComponentSpec> components;
-  std::vector<ObjectSpec> children;
+  std::vector<ComponentPlan> components;
+  std::vector<ObjectPlan> children;
   std::string file;
   int line = 0;
 };
 
-using Template = ObjectSpec;
+using Template = ObjectPlan;
 
 class Content {
  public:
@@ -71,7 +71,7 @@ class Content {
   static void SetRoot(const std::filesystem::path& root);
   static const std::filesystem::path& Root();
   // A scene by name ("game" is content/scenes/game.yaml), parsed once and kept.
-  static std::shared_ptr<const std::vector<ObjectSpec>> SceneSpec(std::string_view name);
+  static std::shared_ptr<const std::vector<ObjectPlan>> ScenePlan(std::string_view name);
   // The scenes in build order (content/scenes/order.yaml), so scenes load by index too.
   static std::vector<std::string> SceneOrder();
   // A template by name ("ui/RoundButton" is content/templates/ui/RoundButton.yaml), or null.
@@ -82,14 +82,14 @@ class Content {
   static void Forget();
 };
 
-// Makes objects from specs under `parent` (null: roots) and shows them, hooks in execution
+// Makes objects from plans under `parent` (null: roots) and shows them, hooks in execution
 // order. References resolve among the new objects first, then the scene. Throws LoadError.
-std::vector<SceneObject*> BuildObjects(Scene& scene, const std::vector<ObjectSpec>& specs,
+std::vector<SceneObject*> BuildObjects(Scene& scene, const std::vector<ObjectPlan>& plans,
                                        SceneObject* parent, const Vec3* position = nullptr,
                                        const Quat* rotation = nullptr);
 
-// Parses YAML text into object specs (templates not yet folded in); `file` names it in errors.
-std::vector<ObjectSpec> ParseObjects(const std::string& text, const std::string& file);
+// Parses YAML text into object plans (templates not yet folded in); `file` names it in errors.
+std::vector<ObjectPlan> ParseObjects(const std::string& text, const std::string& file);
 
 // Loading from content by name, for game code.
 class Resources {

@@ -13,7 +13,7 @@ void EventBinding::Call(const void* eventArgument, const ValueOps* eventArgument
   const void* arg = argument.get();
   if (!arg && method->arg) {
     if (eventArgumentOps != method->arg) {
-      ReportError(component->Where(), "event binding " + spec + " wants an argument");
+      ReportError(component->Where(), "event binding " + written + " wants an argument");
       return;
     }
     arg = eventArgument;
@@ -34,28 +34,28 @@ void DecodeBindings(std::vector<EventBinding>& out, const Json& json, Decoder& d
     EventBinding& b = out[i];
     const Json* argument = nullptr;
     if (item.is_string()) {
-      b.spec = item.get<std::string>();
+      b.written = item.get<std::string>();
     } else if (item.is_array() && item.size() == 2 && item[0].is_string()) {
-      b.spec = item[0].get<std::string>();
+      b.written = item[0].get<std::string>();
       argument = &item[1];
     } else if (item.is_object() && item.contains("call") && item["call"].is_string()) {
-      b.spec = item["call"].get<std::string>();
+      b.written = item["call"].get<std::string>();
       if (item.contains("arg")) argument = &item["arg"];
     } else {
       ThrowShape("a binding: \"Object.Type.Method\" or [\"Object.Type.Method\", argument]", item);
     }
-    std::size_t lastDot = b.spec.rfind('.');
+    std::size_t lastDot = b.written.rfind('.');
     std::size_t typeDot = lastDot == std::string::npos || lastDot == 0
                               ? std::string::npos
-                              : b.spec.rfind('.', lastDot - 1);
+                              : b.written.rfind('.', lastDot - 1);
     if (lastDot == std::string::npos) {
-      throw ContentError("binding '" + b.spec + "' should read Object.Type.Method");
+      throw ContentError("binding '" + b.written + "' should read Object.Type.Method");
     }
-    std::string path = typeDot == std::string::npos ? "." : b.spec.substr(0, typeDot);
+    std::string path = typeDot == std::string::npos ? "." : b.written.substr(0, typeDot);
     std::string typeName =
-        b.spec.substr(typeDot == std::string::npos ? 0 : typeDot + 1,
-                      lastDot - (typeDot == std::string::npos ? 0 : typeDot + 1));
-    std::string methodName = b.spec.substr(lastDot + 1);
+        b.written.substr(typeDot == std::string::npos ? 0 : typeDot + 1,
+                         lastDot - (typeDot == std::string::npos ? 0 : typeDot + 1));
+    std::string methodName = b.written.substr(lastDot + 1);
     if (path.empty()) path = ".";
     const TypeRegistry& registry = TypeRegistry::Current();
     const TypeInfo* type = registry.Find(typeName);
@@ -95,7 +95,7 @@ void DecodeBindings(std::vector<EventBinding>& out, const Json& json, Decoder& d
 
 Json EncodeBindings(const std::vector<EventBinding>& bindings) {
   Json out = Json::array();
-  for (const EventBinding& b : bindings) out.push_back(b.spec);
+  for (const EventBinding& b : bindings) out.push_back(b.written);
   return out;
 }
 

@@ -23,7 +23,7 @@ struct EventBinding {
   const TypeInfo* type = nullptr;
   const MethodInfo* method = nullptr;
   std::shared_ptr<void> argument;  // null: none given
-  std::string spec;                // as written, for messages and the playtest tool
+  std::string written;             // as written, for messages and the playtest tool
 
   // Calls the method; `eventArgument` is used when content gave none and the method wants one.
   void Call(const void* eventArgument, const ValueOps* eventArgumentOps) const;

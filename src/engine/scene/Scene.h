@@ -13,7 +13,7 @@
 
 namespace kw {
 
-struct ObjectSpec;
+struct ObjectPlan;
 
 class Scene {
  public:

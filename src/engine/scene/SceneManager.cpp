@@ -28,11 +28,11 @@ std::string NameOf(int buildIndex) {
   return order[static_cast<std::size_t>(buildIndex)];
 }
 
-void Switch(const std::string& name, const std::vector<ObjectSpec>& specs) {
+void Switch(const std::string& name, const std::vector<ObjectPlan>& plans) {
   Scene& scene = Scene::Current();
   if (S().beforeSwitch) S().beforeSwitch();
   scene.Unload();
-  BuildObjects(scene, specs, nullptr);
+  BuildObjects(scene, plans, nullptr);
   S().active = name;
   ++S().sceneLoads;
 }
@@ -58,8 +58,8 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int buildIndex) {
 }
 
 void SceneManager::LoadNow(std::string_view name) {
-  auto specs = Content::SceneSpec(name);
-  Switch(std::string(name), *specs);
+  auto plans = Content::ScenePlan(name);
+  Switch(std::string(name), *plans);
 }
 
 int SceneManager::SceneLoads() { return S().sceneLoads; }
@@ -76,13 +76,13 @@ void SceneManager::Tick() {
   for (auto& load : loads) {
     if (load->isDone) continue;
     try {
-      if (!load->specs) {
-        load->specs = Content::SceneSpec(load->name);  // parsed once, then kept
+      if (!load->plans) {
+        load->plans = Content::ScenePlan(load->name);  // parsed once, then kept
         load->progress = 0.9f;
       }
       if (!load->allowSceneActivation) continue;
       load->isDone = true;
-      Switch(load->name, *load->specs);
+      Switch(load->name, *load->plans);
       load->progress = 1.0f;
     } catch (const std::exception& e) {
       load->isDone = true;

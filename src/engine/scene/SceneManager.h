@@ -20,7 +20,7 @@ struct SceneLoad {
   float progress = 0;
   bool allowSceneActivation = true;
   bool isDone = false;
-  std::shared_ptr<const std::vector<ObjectSpec>> specs;
+  std::shared_ptr<const std::vector<ObjectPlan>> plans;
 };
 
 class SceneManager {

@@ -164,8 +164,8 @@ void main() {
     vec3 light = sky + uSunColor * diffuse * shade;
     colour = albedo.rgb * light;
     vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), mix(12.0, 80.0, uGloss)) * uGloss * sun;
-    colour += uSunColor * spec * 0.6;
+    float highlight = pow(max(dot(n, h), 0.0), mix(12.0, 80.0, uGloss)) * uGloss * sun;
+    colour += uSunColor * highlight * 0.6;
     float edge = 1.0 - max(dot(n, v), 0.0);
     float rim = edge * edge * edge * uRim;
     colour += uRimColor * rim * (0.35 + 0.65 * shade) * (0.6 + 0.4 * max(n.y, 0.0));
