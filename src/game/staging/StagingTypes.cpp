@@ -7,6 +7,7 @@
 #include "game/staging/HideModelNodes.h"
 #include "game/staging/PanelSwitch.h"
 #include "game/staging/PathPreview.h"
+#include "game/staging/PettingCursor.h"
 #include "game/staging/WorkshopEcho.h"
 
 namespace kw {
@@ -17,6 +18,7 @@ void RegisterStagingTypes(TypeRegistry& registry) {
   registry.Add<HideModelNodes>("HideModelNodes");
   registry.Add<PanelSwitch>("PanelSwitch");
   registry.Add<PathPreview>("PathPreview");
+  registry.Add<PettingCursor>("PettingCursor");
   registry.Add<WorkshopEcho>("WorkshopEcho");
 }
 
