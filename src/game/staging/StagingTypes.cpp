@@ -9,6 +9,7 @@
 #include "game/staging/PanelSwitch.h"
 #include "game/staging/PathPreview.h"
 #include "game/staging/PettingCursor.h"
+#include "game/staging/WaterSurface.h"
 #include "game/staging/WorkshopEcho.h"
 
 namespace kw {
@@ -21,6 +22,7 @@ void RegisterStagingTypes(TypeRegistry& registry) {
   registry.Add<PanelSwitch>("PanelSwitch");
   registry.Add<PathPreview>("PathPreview");
   registry.Add<PettingCursor>("PettingCursor");
+  registry.Add<WaterSurface>("WaterSurface");
   registry.Add<WorkshopEcho>("WorkshopEcho");
 }
 
