@@ -9,6 +9,7 @@
 #include "game/staging/PanelSwitch.h"
 #include "game/staging/PathPreview.h"
 #include "game/staging/PettingCursor.h"
+#include "game/staging/ScreenTag.h"
 #include "game/staging/WaterSurface.h"
 #include "game/staging/WorkshopEcho.h"
 
@@ -22,6 +23,7 @@ void RegisterStagingTypes(TypeRegistry& registry) {
   registry.Add<PanelSwitch>("PanelSwitch");
   registry.Add<PathPreview>("PathPreview");
   registry.Add<PettingCursor>("PettingCursor");
+  registry.Add<ScreenTag>("ScreenTag");
   registry.Add<WaterSurface>("WaterSurface");
   registry.Add<WorkshopEcho>("WorkshopEcho");
 }
