@@ -4,6 +4,9 @@
 #include "engine/storage/FileHandler.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/GameManager.h"
+#include "game/core/QuestManager.h"
+#include "game/core/UIManager.h"
+#include "game/dogs/CharacterSpawner.h"
 
 namespace kw {
 
@@ -41,6 +44,27 @@ void TutorialManager::OnCleaningComplete() {}
 
 void TutorialManager::HeightLightFashion() {}
 
+void TutorialManager::onStartWalk() {}
+
+void TutorialManager::DogRescued() {
+  if (UIManager* ui = UIManager::Instance(); ui && ui->BackBtnFromPlay) ui->BackBtnFromPlay->Hide();
+  if (QuestManager* quests = QuestManager::Instance()) {
+    quests->UpdateQuestProgress("Rescue  Quest", 1, "");
+  }
+  GameManager* hub = GameManager::Instance();
+  if (isTutorialEnd) {
+    const CharacterSpawner* roster = CharacterSpawner::Instance();
+    const int dogs = roster ? static_cast<int>(roster->ownedDogs.size()) : 0;
+    if (hub) hub->SendEvent("SF_8_Dog_" + std::to_string(dogs + 1) + "_Rescued");
+    if (hub) hub->BackTo_TopDownView1();
+    return;
+  }
+  ++step;
+  Prefs::SetInt("Tutorial_Step", step);
+  // The second rescue stays on the trail: the hat is still to be dug up.
+  if (step != kDressStage && hub) hub->BackTo_TopDownView1();
+}
+
 void TutorialManager::Describe(Type<TutorialManager>& type) {
   type.Order(-99999);
   type.Field("ExitBtn", &TutorialManager::ExitBtn);
@@ -53,6 +77,8 @@ void TutorialManager::Describe(Type<TutorialManager>& type) {
   type.Field("QuestHeighLight", &TutorialManager::QuestHeighLight);
   type.Method("onclaimReward", &TutorialManager::onclaimReward);
   type.Method("HeightLightFashion", &TutorialManager::HeightLightFashion);
+  type.Method("onStartWalk", &TutorialManager::onStartWalk);
+  type.Method("DogRescued", &TutorialManager::DogRescued);
 }
 
 }  // namespace kw

@@ -26,8 +26,13 @@ class TutorialManager : public Singleton<TutorialManager> {
   void HeightLightFashion();
   // A bath is over.
   void OnCleaningComplete();
+  // A walk has begun on the trail.
+  void onStartWalk();
+  // The rescued button: the rescue quest moves on and the walk goes home.
+  void DogRescued();
 
  private:
+  static constexpr int kDressStage = 3;
   static constexpr int kCompleteStage = 4;
   static constexpr float kFirstStartRadius = 3.0f;  // metres: the starter dog stays close
 

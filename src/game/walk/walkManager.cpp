@@ -110,6 +110,7 @@ void walkManager::WalkNow() {
   if (hub->angryBarFiller) {
     if (SceneObject* meter = hub->angryBarFiller->Parent()) meter->Hide();
   }
+  if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->onStartWalk();
 }
 
 void walkManager::OnEnable() {
