@@ -2,11 +2,14 @@
 // a short talk is typed line by line into chat bubbles; a tap moves it on.
 #include "game/walk/TrailKeeper.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/GameManager.h"
@@ -84,12 +87,24 @@ void TalkManager::PlayOnKeeper(const char* state) {
   if (Animator* animator = Object().GetInChildren<Animator>(true)) animator->Play(state);
 }
 
+// One letter every kLetterSeconds of game time, several in a frame when frames are longer; a
+// letter is a whole UTF-8 sequence, so no half letter ever shows.
 Routine TalkManager::TypeText() {
   const std::string line = speekingSentance;
+  std::vector<size_t> ends;  // where each letter ends in `line`
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (i + 1 == line.size() || (static_cast<unsigned char>(line[i + 1]) & 0xC0) != 0x80) {
+      ends.push_back(i + 1);
+    }
+  }
   if (_Chat) _Chat->text.clear();
-  for (char letter : line) {
-    if (_Chat) _Chat->text.push_back(letter);
-    co_await Seconds(kLetterSeconds);
+  float elapsed = 0.0f;
+  size_t shown = 0;
+  while (shown < ends.size()) {
+    shown = std::min(ends.size(), static_cast<size_t>(elapsed / kLetterSeconds) + 1);
+    if (_Chat) _Chat->text = line.substr(0, ends[shown - 1]);
+    co_await NextFrame();
+    elapsed += Time::deltaTime;
   }
   _chatEvent.RemoveAllListeners();
   _chatEvent.AddListener(*this, [this] { speek(); });

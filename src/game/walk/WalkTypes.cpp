@@ -1,5 +1,6 @@
 // Registers the walk's component types with the engine.
 #include "engine/scene/TypeRegistry.h"
+#include "game/walk/CloseUpCover.h"
 #include "game/walk/HoldControl.h"
 #include "game/walk/PositionBehaviour.h"
 #include "game/walk/RopeParts.h"
@@ -39,6 +40,7 @@ void RegisterWalkTypes(TypeRegistry& registry) {
   registry.Add<RopeEndPositionSet>("RopeEndPositionSet");
   registry.Add<TalkManager>("TalkManager");
   registry.Add<UncleJoeAI>("UncleJoeAI");
+  registry.Add<CloseUpCover>("CloseUpCover");
 }
 
 }  // namespace kw
