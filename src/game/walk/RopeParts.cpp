@@ -14,11 +14,12 @@ constexpr float kNoSpan = 0.00001f;
 
 void SetPositionAndParent::OnEnable() {
   if (ActiveRope) {
-    Destroy(*ActiveRope);
+    // The load comes off first: destroying the old copy takes its children with it at once.
     if (load) {
       load->SetParent(loadintialParent.TryGet());
       load->transform.localScale = Vec3(kLoadScale);
     }
+    Destroy(*ActiveRope);
   }
   ActiveRope = {};
   if (!rope) return;
