@@ -121,6 +121,8 @@ void TutorialManager::OnPettingDone() {
 
 void TutorialManager::OnAcceptCall() {
   if (!Running()) return;
+  // A tap before the ring answers nothing, and must not lock the icon the call will need.
+  if (CallManager* calls = CallManager::Instance(); calls && calls->CallOnItsWay()) return;
   SetShown(PhoneHeighlighter, false);
   SetUnlocked(phoneIcon, false);
 }
