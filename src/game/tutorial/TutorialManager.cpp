@@ -93,6 +93,10 @@ void TutorialManager::StartFresh() {
   FileHandler::DeleteAllJSON();
   SetHomeButtons(false);
   SetUnlocked(phoneIcon, false);
+  // The walk and the first dog's card wait for their turn too, so a tap ahead of time cannot skip
+  // the petting and the first call.
+  SetUnlocked(WalkBtn, false);
+  SetUnlocked(firstDog, false);
   SetShown(ThirdPerson, true);
   SetShown(TopDownCamera, false);
   if (GameManager* hub = Hub()) hub->radius = kFirstStartRadius;
@@ -188,7 +192,9 @@ void TutorialManager::StartSecondStep() {
 }
 
 void TutorialManager::onHeighLighter() {
-  if (Running() && step == kFirstWalkStage) SetShown(WalkHighLighter, true);
+  if (!Running() || step != kFirstWalkStage) return;
+  SetShown(WalkHighLighter, true);
+  SetUnlocked(WalkBtn, true);
 }
 
 void TutorialManager::ShowCleaningBtn() {

@@ -3,6 +3,7 @@
 #include "game/tutorial/CallManager.h"
 #include "game/tutorial/SetChild.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialPin.h"
 
 namespace kw {
 
@@ -13,6 +14,8 @@ void RegisterTutorialTypes(TypeRegistry& registry) {
   registry.Add<offInTutorial>("offInTutorial");
   registry.Add<CallManager>("CallManager");
   registry.Add<SwipeDetector>("SwipeDetector");
+  registry.Add<TutorialPin>("TutorialPin");
+  registry.Add<SwitchOnShow>("SwitchOnShow");
 }
 
 }  // namespace kw
