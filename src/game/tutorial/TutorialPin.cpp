@@ -23,15 +23,18 @@ void TutorialPin::Place() {
   RectTransform* target = Current();
   CanvasGroup* group = Object().Get<CanvasGroup>();
   if (!group) group = &Object().Add<CanvasGroup>();
-  group->alpha = target ? 1.0f : 0.0f;
-  group->blocksRaycasts = target != nullptr;
+  const bool shown = (target != nullptr) != whileHidden;
+  group->alpha = shown ? 1.0f : 0.0f;
+  group->blocksRaycasts = shown;
   if (!target || !follow) return;
   const Box box = target->ScreenBox();
   Object().transform.SetPosition(Vec3(box.min + 0.5f * box.size, 0.0f));
 }
 
 void TutorialPin::Describe(Type<TutorialPin>& type) {
-  type.Field("targets", &TutorialPin::targets).Field("follow", &TutorialPin::follow);
+  type.Field("targets", &TutorialPin::targets)
+      .Field("follow", &TutorialPin::follow)
+      .Field("whileHidden", &TutorialPin::whileHidden);
 }
 
 void SwitchOnShow::OnEnable() {
