@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the bath's lather: white foam packed with bubbles, each with a cool rim and a glint,
-as a PNG that tiles seamlessly, for the soaped coat of the shower step."""
+"""Writes the bath's lather: clumps of white foam packed with bubbles, each bubble with a cool rim
+and a glint, on a clear ground so the coat shows between the clumps; a PNG that tiles seamlessly,
+for the soaped coat of the shower step."""
 import math
 import random
 import struct
@@ -8,12 +9,16 @@ import sys
 import zlib
 
 SIZE = 256
-BUBBLES = 90
+CLUMPS = 70
 random.seed(7)
 
-# Bubbles as (x, y, radius) in pixels; later ones sit over earlier ones.
-bubbles = [(random.uniform(0, SIZE), random.uniform(0, SIZE), random.uniform(7, 22))
-           for _ in range(BUBBLES)]
+# Bubbles as (x, y, radius) in pixels, gathered in clumps; later ones sit over earlier ones.
+bubbles = []
+for _ in range(CLUMPS):
+    cx, cy, spread = random.uniform(0, SIZE), random.uniform(0, SIZE), random.uniform(6, 13)
+    for _ in range(random.randint(6, 12)):
+        a, d = random.uniform(0, 2 * math.pi), spread * math.sqrt(random.random())
+        bubbles.append((cx + d * math.cos(a), cy + d * math.sin(a), random.uniform(2.5, 6.5)))
 
 
 def wrapped(d):
@@ -23,20 +28,21 @@ def wrapped(d):
 
 
 def texel(x, y):
-    shade = 0.94 + 0.05 * math.sin(x * 0.21) * math.cos(y * 0.17)  # soft unevenness of the foam
-    r, g, b = shade, shade, min(1.0, shade + 0.03)
+    colour, alpha = (1.0, 1.0, 1.0), 0.0
     for bx, by, radius in bubbles:
         dx, dy = wrapped(x - bx), wrapped(y - by)
         d = math.hypot(dx, dy) / radius
         if d >= 1.0:
             continue
-        # A rim that darkens to a pale blue-grey, a bright inside, a glint to the top left.
-        rim = max(0.0, (d - 0.72) / 0.28)
-        r, g, b = 1.0 - 0.22 * rim, 1.0 - 0.16 * rim, 1.0 - 0.06 * rim
-        sx, sy = (x - bx) / radius + 0.35, (y - by) / radius + 0.35
-        if sx * sx + sy * sy < 0.04:
-            r = g = b = 1.0
-    return bytes(round(255 * max(0.0, min(1.0, c))) for c in (r, g, b)) + b"\xff"
+        # A rim that darkens to a pale blue-grey, a bright inside, a glint to the top left, and
+        # an edge one texel soft.
+        rim = max(0.0, (d - 0.7) / 0.3)
+        colour = (1.0 - 0.24 * rim, 1.0 - 0.17 * rim, 1.0 - 0.06 * rim)
+        sx, sy = dx / radius - 0.35, dy / radius - 0.35
+        if sx * sx + sy * sy < 0.03:
+            colour = (1.0, 1.0, 1.0)
+        alpha = max(alpha, min(1.0, (1.0 - d) * radius))
+    return bytes(round(255 * c) for c in colour) + bytes((round(255 * alpha),))
 
 
 def chunk(kind, data):
