@@ -14,10 +14,12 @@ namespace kw {
 
 namespace {
 
-void Tint(const Ref<Drawable>& drawable, const Color& colour) {
-  if (!drawable) return;
-  for (const MaterialPtr& material : drawable->materials) {
-    if (material) material->SetColor("_Color", colour.ToVec4());
+void Tint(const Ref<SceneObject>& object, const Color& colour) {
+  if (!object) return;
+  for (Drawable* drawable : object->GetAllInChildren<Drawable>(true)) {
+    for (const MaterialPtr& material : drawable->materials) {
+      if (material) material->SetColor("_Color", colour.ToVec4());
+    }
   }
 }
 

@@ -11,7 +11,6 @@
 namespace kw {
 
 class Button;
-class Drawable;
 class Label;
 
 struct DogLeash {
@@ -44,8 +43,8 @@ struct DogLeashData {
 
 class DogLeashBuyer : public Component {
  public:
-  Ref<Drawable> _ColorMat;     // drawn with the leash's colour
-  Ref<Drawable> RopeRenderer;  // the walk's rope
+  Ref<SceneObject> _ColorMat;     // what is drawn in the leash's colour (with its children)
+  Ref<SceneObject> RopeRenderer;  // the walk's rope
   std::vector<DogLeash> dogLeashes;
   SpritePtr greenSprite;          // a leash for sale
   SpritePtr blueSprite;           // an owned leash

@@ -4,6 +4,7 @@
 #include "game/wardrobe/DogCostume.h"
 #include "game/wardrobe/DogCostumeManager.h"
 #include "game/wardrobe/DogLeashBuyer.h"
+#include "game/wardrobe/OutfitOnCopy.h"
 #include "game/wardrobe/ShopManager.h"
 
 namespace kw {
@@ -16,6 +17,7 @@ void RegisterWardrobeTypes(TypeRegistry& registry) {
   registry.Add<DogLeashBuyer>("DogLeashBuyer");
   registry.Add<ShopManager>("ShopManager");
   registry.Add<SwipeRotation>("SwipeRotation");
+  registry.Add<OutfitOnCopy>("OutfitOnCopy");
 }
 
 }  // namespace kw
