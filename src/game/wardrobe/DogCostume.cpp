@@ -114,6 +114,9 @@ void DogCostume::FindItems() {
     SceneObject* o = model->FindNode(kNodePrefix[k] + std::to_string(i));
     return o ? Ref<SceneObject>(*o) : Ref<SceneObject>();
   };
+  if (!DogNeckPosistion) {
+    if (SceneObject* neck = model->FindNode("socket_neck")) DogNeckPosistion = *neck;
+  }
   if (Shirts.empty())
     for (int i = 0; i < kItemsPerKind; ++i) Shirts.push_back({node(0, i)});
   if (Shoewpos.empty())

@@ -43,7 +43,8 @@ class DogCostume : public Component {
   int currentShirt = -1;
   int currentGlasses = -1;
   // The dog's model: when the item lists are empty they are filled from its garment nodes
-  // ("shirt_0", "shoes_0", "glasses_0" with "glasses_0_lens", "cap_0", ...).
+  // ("shirt_0", "shoes_0", "glasses_0" with "glasses_0_lens", "cap_0", ...), and an unset leash
+  // anchor from its collar socket.
   Ref<ModelRenderer> model;
 
   static void Describe(Type<DogCostume>& type);

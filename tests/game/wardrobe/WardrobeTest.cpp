@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/CoreFixture.h"
+#include "engine/input/Input.h"
 #include "engine/storage/FileHandler.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/UIManager.h"
@@ -360,6 +361,51 @@ TEST_F(WardrobeTest, TabsShowOnePanelAndIgnoreIndicesThatNameNoTab) {
     EXPECT_EQ(shop.activeCategory, 2) << bad;
     EXPECT_TRUE(panelShown(2)) << bad;
   }
+}
+
+// Only the selected dog turns, only while the dressing panel is open, and only while the finger
+// moves: 0.2 degrees a pixel, a rightward drag turning it clockwise from above.
+TEST_F(WardrobeTest, ADragTurnsTheSelectedDogWhileItIsDressed) {
+  ui->decorationPopUp = S().Create("Dressing");
+  DogCostume& rex = MakeDog("Rex", 0);
+  DogCostume& bella = MakeDog("Bella", 1);
+  rex.Object().Add<SwipeRotation>();
+  bella.Object().Add<SwipeRotation>();
+  Select(rex);
+  auto yaw = [](DogCostume& dog) { return dog.Object().transform.EulerAngles().y; };
+  Input::FingerDown(0, {100, 100});
+  Frames(3);  // down and still
+  EXPECT_NEAR(yaw(rex), 0.0f, 1e-3f);
+  Input::FingerMove(0, {150, 100});
+  Frames(1);
+  EXPECT_NEAR(yaw(rex), 350.0f, 1e-2f);
+  EXPECT_NEAR(yaw(bella), 0.0f, 1e-3f);
+  ui->decorationPopUp->Hide();
+  Input::FingerMove(0, {250, 100});
+  Frames(1);
+  EXPECT_NEAR(yaw(rex), 350.0f, 1e-2f);
+  Input::FingerUp(0, {250, 100});
+  Frames(1);
+}
+
+// A hat dug up on the trail reaches the stock through the first cap card, which then shows it
+// owned.
+TEST_F(WardrobePanelTest, AFoundCapComesThroughItsCard) {
+  MakeStock();
+  MakeDog("Rex", 0);
+  Select(*S().Find("Rex")->Get<DogCostume>());
+  MakePanel(CostumeType::Cap);
+  itemDetail& first = Card(0);
+  const int price = first.GetPrice();
+  first.SetPrice(0);
+  first.RewardCap(2);
+  first.SetPrice(price);
+  EXPECT_EQ(stock->caps[2].numberOfPairs, 1);
+  EXPECT_EQ(stock->CapPlayerHave(2), 1);
+  EXPECT_EQ(first.GetPrice(), 50);
+  Frames(1);
+  Tap(2);
+  EXPECT_TRUE(Shown(panel->UsebTN));
 }
 
 class LeashTest : public WardrobeTest {
