@@ -45,6 +45,7 @@ class Session {
   Vec2 Aim(const std::string& targetText);
   void FingerTo(Vec2 point, float seconds);
   Reply Stats();
+  Reply Profile(const std::string& rest);
 
   SessionOptions options_;
   std::unique_ptr<Engine> engine_;

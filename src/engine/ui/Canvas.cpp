@@ -1,6 +1,7 @@
 // Canvases, scalers and groups.
 #include "engine/ui/Canvas.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/ui/RectMath.h"
 
 namespace kw {
@@ -8,7 +9,9 @@ namespace kw {
 void Canvas::Describe(Type<Canvas>& type) {
   type.Field("renderMode", &Canvas::renderMode)
       .Field("sortingOrder", &Canvas::sortingOrder)
-      .Field("overrideSorting", &Canvas::overrideSorting);
+      .Field("overrideSorting", &Canvas::overrideSorting)
+      .Field("worldCamera", &Canvas::worldCamera)
+      .Field("planeDistance", &Canvas::planeDistance);
 }
 
 bool Canvas::IsRoot() const {

@@ -37,6 +37,8 @@ bool GlyphAtlas::Grow() {
   Image grown(old.Width(), old.Height() * 2);
   std::copy(old.Data(), old.Data() + old.Width() * old.Height(), grown.Data());
   texture_->SetPixels(std::move(grown));
+  // Texture coordinates are shares of the height: every layout made before must be redone.
+  ++generation_;
   return true;
 }
 

@@ -32,6 +32,7 @@ class GlyphAtlas {
   void Clear();
 
   const TexturePtr& GetTexture() const { return texture_; }
+  // Changes whenever texture coordinates handed out before are no longer right (cleared, grown).
   uint64_t Generation() const { return generation_; }
   // `rect`'s texture coordinates at the atlas's present size: {u, v, width, height}.
   void Uv(const AtlasRect& rect, float out[4]) const;
