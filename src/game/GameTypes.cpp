@@ -12,6 +12,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterTutorialTypes(registry);
   RegisterServiceTypes(registry);
   RegisterStagingTypes(registry);
+  RegisterTrailActivityTypes(registry);
+  RegisterWardrobeTypes(registry);
 }
 
 }  // namespace kw
