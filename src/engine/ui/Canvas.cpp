@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/camera/Camera.h"
 #include "engine/ui/RectMath.h"
 
 namespace kw {
@@ -29,7 +30,9 @@ const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 void Canvas::Describe(Type<Canvas>& type) {
   type.Field("renderMode", &Canvas::renderMode)
       .Field("sortingOrder", &Canvas::sortingOrder)
-      .Field("overrideSorting", &Canvas::overrideSorting);
+      .Field("overrideSorting", &Canvas::overrideSorting)
+      .Field("worldCamera", &Canvas::worldCamera)
+      .Field("planeDistance", &Canvas::planeDistance);
 }
 
 bool Canvas::IsRoot() const {

@@ -10,8 +10,10 @@ namespace kw {
 
 enum class CanvasRenderMode {
   ScreenOverlay,  // over everything, including the pictures of camera canvases
-  ScreenCamera,   // over the 3D picture but under every overlay canvas
+  ScreenCamera,   // on a plane before `worldCamera`, in depth with its world; under overlays
 };
+
+class Camera;
 
 class Canvas : public Component {
  public:
@@ -20,6 +22,10 @@ class Canvas : public Component {
   int sortingOrder = 0;
   // A canvas inside another sorts by its own order only when this is set (always, for roots).
   bool overrideSorting = false;
+  // A camera canvas is drawn by this camera, `planeDistance` metres in front of it, so scenery
+  // nearer than that covers it; without a camera it draws like an overlay, under the overlays.
+  Ref<Camera> worldCamera;
+  float planeDistance = 100.0f;
 
   Canvas();
   ~Canvas() override;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/App.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +21,9 @@ namespace {
 // The quads and touch targets of one sorting group (a root canvas, or a canvas inside one that
 // sorts by its own order).
 struct DrawGroup {
-  int mode = 0;  // camera canvases (0) under overlay canvases (1)
+  int mode = 0;              // camera canvases (0) under overlay canvases (1)
+  Camera* camera = nullptr;  // a camera canvas drawn in this camera's world
+  float distance = 0.0f;
   int order = 0;
   size_t sequence = 0;
   std::vector<UiQuad> quads;
@@ -30,6 +33,7 @@ struct DrawGroup {
 struct State {
   Vec2 screen{0.0f};
   std::vector<UiQuad> overlay;
+  std::vector<UiCameraCanvas> cameraCanvases;
   std::vector<UiHitTarget> targets;
 };
 
@@ -66,7 +70,7 @@ class Pass {
     rect->PlaceAsRoot(screen / factor);
 
     Visit visit;
-    if (drawing_) visit.group = NewGroup(canvas);
+    if (drawing_) visit.group = NewGroup(canvas, nullptr);
     if (visit.group) visit.context.out = &visit.group->quads;
     Inside(object, rect, visit);
   }
@@ -80,9 +84,21 @@ class Pass {
   std::deque<DrawGroup>& Groups() { return groups_; }
 
  private:
-  DrawGroup* NewGroup(const Canvas& canvas) {
+  // A canvas inside another draws the way its root does.
+  DrawGroup* NewGroup(const Canvas& canvas, const DrawGroup* outer) {
     DrawGroup& group = groups_.emplace_back();
-    group.mode = canvas.renderMode == CanvasRenderMode::ScreenCamera ? 0 : 1;
+    if (outer) {
+      group.mode = outer->mode;
+      group.camera = outer->camera;
+      group.distance = outer->distance;
+    } else {
+      group.mode = canvas.renderMode == CanvasRenderMode::ScreenCamera ? 0 : 1;
+      Camera* camera = canvas.worldCamera.TryGet();
+      if (group.mode == 0 && camera && camera->IsActiveAndEnabled()) {
+        group.camera = camera;
+        group.distance = canvas.planeDistance;
+      }
+    }
     group.order = canvas.EffectiveSortingOrder();
     group.sequence = groups_.size();
     return &group;
@@ -101,7 +117,7 @@ class Pass {
     auto* canvas = object.Get<Canvas>();
     if (canvas && !canvas->Enabled()) return;
     if (canvas && canvas->overrideSorting && visit.group) {
-      visit.group = NewGroup(*canvas);
+      visit.group = NewGroup(*canvas, visit.group);
       visit.context.out = &visit.group->quads;
     }
     Inside(object, rect, visit);
@@ -152,9 +168,10 @@ class Pass {
     if (auto* cutOut = dynamic_cast<CutOutMaskUI*>(&graphic)) {
       const Material& material = cutOut->RenderMaterial();
       if (material.GetFloat("_StencilComp") == kStencilCompNotEqual) {
-        // Marks count up with mask depth: "not the enclosing mask's mark" is the level outside.
-        const int outside = std::max(0, visit.context.maskDepth - 1);
-        context.stencil = {StencilOp::TestEqual, static_cast<uint8_t>(outside), true};
+        // Draws wherever the mark is not the enclosing mask's, and clears it there when the
+        // material's pass op says zero.
+        context.stencil = {StencilOp::TestNotEqual, static_cast<uint8_t>(visit.context.maskDepth),
+                           true, material.GetFloat("_StencilOp") == kStencilOpZero};
       }
     }
     if (mask) {
@@ -241,9 +258,19 @@ void UiSystem::Update(Vec2 screen) {
     return a->sequence < b->sequence;
   });
   state.overlay.clear();
+  state.cameraCanvases.clear();
   state.targets.clear();
   for (DrawGroup* group : groups) {
-    state.overlay.insert(state.overlay.end(), group->quads.begin(), group->quads.end());
+    std::vector<UiQuad>* out = &state.overlay;
+    if (group->camera) {
+      auto same = [&](const UiCameraCanvas& c) { return c.camera == group->camera; };
+      auto it = std::find_if(state.cameraCanvases.begin(), state.cameraCanvases.end(), same);
+      if (it == state.cameraCanvases.end()) {
+        it = state.cameraCanvases.insert(it, {group->camera, group->distance, {}});
+      }
+      out = &it->quads;
+    }
+    out->insert(out->end(), group->quads.begin(), group->quads.end());
   }
   for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
     state.targets.insert(state.targets.end(), (*group)->targets.rbegin(), (*group)->targets.rend());
@@ -251,6 +278,7 @@ void UiSystem::Update(Vec2 screen) {
 }
 
 const std::vector<UiQuad>& UiSystem::Overlay() { return Current().overlay; }
+const std::vector<UiCameraCanvas>& UiSystem::CameraCanvases() { return Current().cameraCanvases; }
 const std::vector<UiHitTarget>& UiSystem::Targets() { return Current().targets; }
 
 const UiHitTarget* UiSystem::Raycast(Vec2 screen) {

@@ -6,6 +6,8 @@
 #include "game/staging/FoodSpot.h"
 #include "game/staging/HideModelNodes.h"
 #include "game/staging/HideWhileOpen.h"
+#include "game/staging/HideWhileShown.h"
+#include "game/staging/NavGateWhileShown.h"
 #include "game/staging/PanelSwitch.h"
 #include "game/staging/PathPreview.h"
 #include "game/staging/PettingCursor.h"
@@ -20,6 +22,8 @@ void RegisterStagingTypes(TypeRegistry& registry) {
   registry.Add<FoodSpot>("FoodSpot");
   registry.Add<HideModelNodes>("HideModelNodes");
   registry.Add<HideWhileOpen>("HideWhileOpen");
+  registry.Add<HideWhileShown>("HideWhileShown");
+  registry.Add<NavGateWhileShown>("NavGateWhileShown");
   registry.Add<PanelSwitch>("PanelSwitch");
   registry.Add<PathPreview>("PathPreview");
   registry.Add<PettingCursor>("PettingCursor");

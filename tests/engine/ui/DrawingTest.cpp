@@ -2,6 +2,8 @@
 // marks, cut-outs, fades, and labels drawn at the screen's pixel size.
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
+#include "engine/graphics/RenderSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/Mask.h"
@@ -120,8 +122,56 @@ TEST_F(DrawingTest, CutOutDrawsOnlyOutsideTheHighlightedHole) {
 
   const auto& quads = Drawn();
   ASSERT_EQ(quads.size(), 3u);
-  EXPECT_EQ(quads[1].stencil, StencilOp::TestEqual);
-  EXPECT_EQ(quads[1].stencilRef, 0);  // where the hole did not mark
+  EXPECT_EQ(quads[1].stencil, StencilOp::TestNotEqual);
+  EXPECT_EQ(quads[1].stencilRef, 1);  // wherever the hole did not mark
+  EXPECT_TRUE(quads[1].clearMark);    // and the mark is cleared where it drew
+
+  // Inside an outer mask the hole marks 2, and the veil still covers all but the hole, also
+  // outside the outer mask (an "equal to the level outside" test would stop at its edge).
+  SceneObject& outer = Panel("Outer", nullptr, {0.5f, 0.5f}, {0, 0}, {900, 900});
+  outer.Add<Mask>().showMaskGraphic = false;
+  hole.SetParent(&outer, false);
+  const auto& nested = Drawn();
+  ASSERT_EQ(nested.size(), 5u);
+  EXPECT_EQ(nested[1].stencilRef, 2);
+  EXPECT_EQ(nested[2].stencil, StencilOp::TestNotEqual);
+  EXPECT_EQ(nested[2].stencilRef, 2);
+}
+
+TEST_F(DrawingTest, CameraCanvasesGoToTheirCameraAndOthersStayOverlays) {
+  SceneObject& eye = S().Create("Eye");
+  Camera& camera = eye.Add<Camera>();
+  SceneObject& board = S().Create("Board");
+  auto& boardCanvas = board.Add<Canvas>();
+  boardCanvas.renderMode = CanvasRenderMode::ScreenCamera;
+  boardCanvas.planeDistance = 12;
+  board.Add<CanvasScaler>();
+  SceneObject& sign = Element("Sign", &board, {0.5f, 0.5f}, {0, 0}, {300, 300});
+  sign.Add<UiImage>().color = {0, 1, 0, 1};
+  SceneObject& hud = Panel("Hud", nullptr, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  Colour(hud, {1, 0, 0, 1});
+
+  // Without a camera a camera canvas draws like an overlay, under the overlays.
+  ASSERT_EQ(Drawn().size(), 2u);
+  EXPECT_EQ(Drawn()[0].color, Vec4(0, 1, 0, 1));
+  EXPECT_TRUE(UiSystem::CameraCanvases().empty());
+
+  boardCanvas.worldCamera = Ref<Camera>(&camera);
+  ASSERT_EQ(Drawn().size(), 1u);
+  EXPECT_EQ(Drawn()[0].color, Vec4(1, 0, 0, 1));
+  ASSERT_EQ(UiSystem::CameraCanvases().size(), 1u);
+  EXPECT_EQ(UiSystem::CameraCanvases()[0].camera, &camera);
+  EXPECT_EQ(UiSystem::CameraCanvases()[0].quads.size(), 1u);
+  // The frame hands the quads to that camera, at the canvas's distance.
+  Frames(1);
+  const FrameData& frame = RenderSystem::Of(*engine).LastFrame();
+  ASSERT_EQ(frame.cameras.size(), 1u);
+  ASSERT_EQ(frame.cameras[0].canvas.size(), 1u);
+  EXPECT_EQ(frame.cameras[0].canvas[0].color, Vec4(0, 1, 0, 1));
+  EXPECT_FLOAT_EQ(frame.cameras[0].canvasDistance, 12);
+  EXPECT_EQ(frame.overlay.size(), 1u);
+  // Touches still find the camera canvas's elements, under the overlays'.
+  EXPECT_EQ(&UiSystem::Raycast({640 + 80, 360})->graphic->Object(), &sign);
 }
 
 TEST_F(DrawingTest, GroupsFadeTheirSubtreeAndCanLetTouchesThrough) {

@@ -74,6 +74,21 @@ class TextLayoutTest : public ::testing::Test {
   FontPtr font;
 };
 
+TEST_F(TextLayoutTest, GlyphsKeepTheirPlaceInTheAtlasWhenItGrows) {
+  font->ClearGlyphs();
+  const TextLayoutResult small = LayoutText("Hello", Settings({400, 100}));
+  // Big letters fill the first texture halfway through this text, so the atlas grows under it.
+  const TextLayoutResult big =
+      LayoutText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", Settings({20000, 400}, 220.0f));
+  EXPECT_NE(small.atlasGeneration, font->Generation()) << "older layouts are told to redo";
+  ASSERT_FALSE(big.glyphs.empty());
+  for (const PlacedGlyph& glyph : big.glyphs) {
+    const float height = static_cast<float>(glyph.texture->Height());
+    EXPECT_NEAR(glyph.uv[3] * height, glyph.max.y - glyph.min.y, 0.01f) << glyph.index;
+  }
+  EXPECT_GT(font->Atlas().GetTexture()->Height(), GlyphAtlas::kStartSize);
+}
+
 TEST_F(TextLayoutTest, WrapsAtSpacesInsideTheBox) {
   TextSettings settings = Settings({300, 400});
   const auto result = LayoutText("Bath time for the muddiest puppy in the garden", settings);

@@ -34,6 +34,7 @@ class GlyphAtlas {
   // growth of the texture.
 
   const TexturePtr& GetTexture() const { return texture_; }
+  // Changes whenever texture coordinates handed out before are no longer right (cleared, grown).
   uint64_t Generation() const { return generation_; }
   // Counts growths and clears of every atlas: a drawing pass that saw it move lays out again,
   // so no quad of the frame keeps coordinates of the old size.
