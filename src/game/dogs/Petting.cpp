@@ -195,7 +195,6 @@ void DogCaller::Calling() {
   if (agent && agent->Enabled()) agent->SetDestination(target);
   if (glm::distance(Object().transform.Position(), target) > kArrivedMetres) return;
   isWhistleDetected = false;
-  if (agent && agent->Enabled()) agent->Stop();
   if (Animator* a = Object().GetInChildren<Animator>(true)) a->Play("idleStand");
   ispeating = true;
   if (UIManager* ui = UIManager::Instance()) {
