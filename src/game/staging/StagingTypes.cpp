@@ -5,7 +5,6 @@
 #include "game/staging/DetailViewExit.h"
 #include "game/staging/FoodSpot.h"
 #include "game/staging/HideModelNodes.h"
-#include "game/staging/HideWhileOpen.h"
 #include "game/staging/HideWhileShown.h"
 #include "game/staging/NavGateWhileShown.h"
 #include "game/staging/PanelSwitch.h"
@@ -21,7 +20,6 @@ void RegisterStagingTypes(TypeRegistry& registry) {
   registry.Add<DetailViewExit>("DetailViewExit");
   registry.Add<FoodSpot>("FoodSpot");
   registry.Add<HideModelNodes>("HideModelNodes");
-  registry.Add<HideWhileOpen>("HideWhileOpen");
   registry.Add<HideWhileShown>("HideWhileShown");
   registry.Add<NavGateWhileShown>("NavGateWhileShown");
   registry.Add<PanelSwitch>("PanelSwitch");
