@@ -179,19 +179,20 @@ void DogCaller::StartPetting() {
   if (GameManager* hub = GameManager::Instance()) hub->SendEvent("T_Dog1_Petting_Started");
 }
 
+void DogCaller::FacePlayer() {
+  if (!playerTransform) return;
+  Vec3 to = playerTransform->transform.Position() - Object().transform.Position();
+  to.y = 0.0f;
+  if (glm::length(to) <= 1e-4f) return;
+  const Quat facing = glm::quatLookAtLH(glm::normalize(to), Vec3(0, 1, 0));
+  Object().transform.SetRotation(glm::slerp(Object().transform.Rotation(), facing,
+                                            std::clamp(Time::deltaTime * moveSpeed, 0.0f, 1.0f)));
+}
+
 void DogCaller::Calling() {
   SetShown(dogName, true);
   const Vec3 target = InFront(offsetDistance);
-  if (playerTransform) {
-    Vec3 to = playerTransform->transform.Position() - Object().transform.Position();
-    to.y = 0.0f;
-    if (glm::length(to) > 1e-4f) {
-      const Quat facing = glm::quatLookAtLH(glm::normalize(to), Vec3(0, 1, 0));
-      Object().transform.SetRotation(
-          glm::slerp(Object().transform.Rotation(), facing,
-                     std::clamp(Time::deltaTime * moveSpeed, 0.0f, 1.0f)));
-    }
-  }
+  FacePlayer();
   if (agent && agent->Enabled()) agent->SetDestination(target);
   if (glm::distance(Object().transform.Position(), target) > kArrivedMetres) return;
   isWhistleDetected = false;
@@ -210,6 +211,8 @@ void DogCaller::Update() {
     Calling();
     return;
   }
+  // Having come round the stage, it ends its turn looking at the player, not where it ran.
+  if (ispeating) FacePlayer();
   if (!isBeingPetted) {
     PlaceHand(InFront(offsetDistance - 2.0f) + offsetY);
     if (FingerDown()) {
