@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiAnimation.h"
 #include "game/core/GameManager.h"
 #include "game/core/QuestManager.h"
@@ -39,7 +40,8 @@ bool TutorialOver() {
   return !tutorial || tutorial->isTutorialEnd;
 }
 
-bool FingerDown() { return Input::TouchCount() > 0; }
+// A finger on the world: one resting on a control (the way back, a card) pets nothing.
+bool FingerDown() { return Input::TouchCount() > 0 && !EventSystem::IsPointerOverGameObject(); }
 
 Vec2 FingerAt() {
   return Input::TouchCount() > 0 ? Input::GetTouch(0).position : Input::MousePosition();
