@@ -201,6 +201,28 @@ TEST_F(TextLayoutTest, AtlasGrowsWithoutMovingGlyphs) {
   }
 }
 
+// Texture coordinates are shares of the atlas's size: once it grows, text laid out before is out of
+// date, and text whose own glyphs made it grow is placed at the new size.
+TEST_F(TextLayoutTest, GrowingTheAtlasRedoesTheTextureCoordinates) {
+  font->ClearGlyphs();
+  TextSettings settings = Settings({4000, 4000}, 20);
+  const auto before = LayoutText("A", settings);
+  ASSERT_EQ(before.glyphs.size(), 1u);
+  ASSERT_EQ(font->Atlas().GetTexture()->Height(), 512);
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  TextLayoutResult grower;
+  for (int size = 60; size < 200 && font->Atlas().GetTexture()->Height() == 512; size += 20) {
+    settings.fontSize = static_cast<float>(size);
+    grower = LayoutText(letters, settings);
+  }
+  ASSERT_GT(font->Atlas().GetTexture()->Height(), 512);
+  EXPECT_NE(before.atlasGeneration, font->Generation());
+  EXPECT_EQ(grower.atlasGeneration, font->Generation());
+  const float height = static_cast<float>(font->Atlas().GetTexture()->Height());
+  const PlacedGlyph& first = grower.glyphs.front();
+  EXPECT_NEAR((first.max.y - first.min.y) / height, first.uv[3], 1e-6);
+}
+
 TEST_F(TextLayoutTest, EmojiComeFromTheIconFontInTheirOwnColours) {
   if (!Font::Named(Font::kIconName)) GTEST_SKIP() << "the icon font is not installed";
   TextSettings settings = Settings({800, 100}, 40);

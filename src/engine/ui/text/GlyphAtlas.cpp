@@ -37,6 +37,8 @@ bool GlyphAtlas::Grow() {
   Image grown(old.Width(), old.Height() * 2);
   std::copy(old.Data(), old.Data() + old.Width() * old.Height(), grown.Data());
   texture_->SetPixels(std::move(grown));
+  // Texels stay put but texture coordinates are shares of the height: laid-out text must redo them.
+  ++generation_;
   return true;
 }
 

@@ -28,7 +28,8 @@ class GlyphAtlas {
   void Write(const AtlasRect& where, const uint8_t* coverage, int pitch);
   // Writes straight-alpha RGBA texels (colour icons), rows top-down.
   void WriteRgba(const AtlasRect& where, const uint8_t* rgba, int pitch);
-  // Forgets every glyph; Generation() changes so cached layouts know to redo themselves.
+  // Forgets every glyph; Generation() changes so cached layouts know to redo themselves. Growing
+  // changes it too, since texture coordinates are shares of the texture's size.
   void Clear();
 
   const TexturePtr& GetTexture() const { return texture_; }

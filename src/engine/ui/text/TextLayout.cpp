@@ -239,9 +239,13 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& given) {
   const std::vector<StyledChar> chars = ParseRichText(text, settings.colour, settings.richText);
   const int pixelSize = ChoosePixelSize(chars, *font, settings);
   const Block block = Measure(chars, *font, pixelSize, settings);
+  const uint64_t before = font->Generation();
   if (!Place(chars, *font, pixelSize, block, settings, out)) {
     // The atlas is full of sizes that may no longer be shown: start it afresh, once.
     font->ClearGlyphs();
+    Place(chars, *font, pixelSize, block, settings, out);
+  } else if (font->Generation() != before) {
+    // The atlas grew under the glyphs placed first: every glyph is in it now, so this pass keeps.
     Place(chars, *font, pixelSize, block, settings, out);
   }
   out.pixelSize = pixelSize;
