@@ -12,6 +12,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterTutorialTypes(registry);
   RegisterServiceTypes(registry);
   RegisterStagingTypes(registry);
+  RegisterTrailActivityTypes(registry);
 }
 
 }  // namespace kw

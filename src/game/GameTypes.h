@@ -13,6 +13,7 @@ void RegisterWalkTypes(TypeRegistry& registry);
 void RegisterTutorialTypes(TypeRegistry& registry);
 void RegisterServiceTypes(TypeRegistry& registry);
 void RegisterStagingTypes(TypeRegistry& registry);
+void RegisterTrailActivityTypes(TypeRegistry& registry);
 
 // All of the above.
 void RegisterGameTypes(TypeRegistry& registry);

@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIManager.h"
 #include "game/dogs/DogBehaviour.h"
+#include "game/dogs/DrawCurve.h"
 #include "game/dogs/FoodItem.h"
 #include "game/services/AdsRespnseHandle.h"
 #include "game/tutorial/TutorialManager.h"
@@ -185,7 +186,10 @@ FoodItem* itemDetail::Card() const {
 // A card learns its price and takes its click; one past its catalogue stays inert.
 void itemDetail::Create() {
   CostumeManager* panel = Panel();
-  if (!panel) return;
+  if (!panel) {
+    ShowLock();
+    return;
+  }
   if (!panel->IsCostumeKind() && AlwaysOwned(Costumeid)) Prefs::SetInt(BowlKey(Costumeid), 1);
   if (Costumeid < 0) return;
   const int price = panel->GetCostumePrice(Costumeid);
@@ -370,8 +374,16 @@ void itemDetail::EquipBowl(int id) {
   GameManager* hub = GameManager::Instance();
   if (!hub || id < 0) return;
   if (hub->miniGameStarted) {
+    if (!Owned(id)) return;
     const int toy = id % kToyModels;
-    if (toy < static_cast<int>(hub->allToys.size())) hub->_toy = hub->allToys[toy];
+    if (toy < static_cast<int>(hub->allToys.size()) && hub->allToys[toy]) {
+      hub->_toy = hub->allToys[toy];
+      if (DrawCurve* thrower = DrawCurve::Instance()) {
+        if (thrower->ballPrefab && thrower->ballPrefab != hub->_toy) thrower->ballPrefab->Hide();
+        thrower->ballPrefab = hub->_toy;
+        thrower->PutToyInHand();
+      }
+    }
     if (UIManager* ui = UIManager::Instance()) SetShown(ui->ToyPopUp, false);
     return;
   }
@@ -410,5 +422,20 @@ void itemDetail::RewardCap(int id) {
 }
 
 void itemDetail::BuyBowl(int id) { Prefs::SetInt(BowlKey(id), 1); }
+
+// A card outside the shops (the toy picker of fetch) is locked until its toy is owned.
+void itemDetail::ShowLock() {
+  const bool owned = Owned(Costumeid);
+  if (auto* button = Object().Get<Selectable>()) button->interactable = owned;
+  if (SceneObject* lock = Object().Child("Lock")) lock->SetActive(!owned);
+}
+
+void itemDetail::OnEnable() {
+  if (!_costumeManager && !Panel()) ShowLock();
+}
+
+bool itemDetail::Owned(int id) {
+  return id >= 0 && (AlwaysOwned(id) || Prefs::GetInt(BowlKey(id), 0) >= 1);
+}
 
 }  // namespace kw

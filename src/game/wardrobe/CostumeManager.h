@@ -72,16 +72,22 @@ class itemDetail : public Component {
   void SetPrice(int price);
   void RewardCap(int id);
   void BuyBowl(int id);
+  // Bowls swap the food corner's bowl; toys swap the toy on the lawn, or become the one thrown.
+  void EquipBowl(int id);
 
   // The preference that says a bowl or toy is owned.
   static std::string BowlKey(int id) { return "BowlId" + std::to_string(id); }
+  // Bowl 0 and toy 4 come with the home; others once bought or found.
+  static bool Owned(int id);
 
  private:
   static constexpr float kRefreshDelay = 0.15f;  // seconds after Buy or Use
 
   void Awake() override { Create(); }
+  void OnEnable() override;
   void Create();
-  void EquipBowl(int id);
+  // Outside the shops: the card can be pressed only once its item is owned.
+  void ShowLock();
   void Delay();
   CostumeManager* Panel();
   FoodItem* Card() const;
