@@ -75,6 +75,7 @@ in vec4 vShadowPos;
 
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
+uniform float uHasMainTex;
 uniform sampler2D uMaskTex;
 uniform sampler2D uDirtTex;
 uniform float uUseMask;
@@ -133,7 +134,9 @@ vec3 Shoulder(vec3 c) {
 }
 
 void main() {
-  vec4 albedo = uColor * vColor * texture(uMainTex, vUv);
+  vec4 albedo = uColor * vColor;
+  // Most of the scenery is painted in vertex colours: no picture to sample.
+  if (uHasMainTex > 0.5) albedo *= texture(uMainTex, vUv);
   if (uUseMask > 0.5) {
     // The mask's alpha is how clean the coat is there: 0 shows the dirt, 1 the clean coat.
     float clean = texture(uMaskTex, vMaskUv).a;
@@ -164,7 +167,13 @@ void main() {
     vec3 light = sky + uSunColor * diffuse * shade;
     colour = albedo.rgb * light;
     vec3 h = normalize(l + v);
-    float highlight = pow(max(dot(n, h), 0.0), mix(12.0, 80.0, uGloss)) * uGloss * sun;
+    float nh = max(dot(n, h), 0.0), power = mix(12.0, 80.0, uGloss);
+#ifdef LOW_QUALITY
+    // A rational stand-in for the power curve (nearly the same lobe): pow is dear per pixel.
+    float highlight = nh / (power - power * nh + nh) * uGloss * sun;
+#else
+    float highlight = pow(nh, power) * uGloss * sun;
+#endif
     colour += uSunColor * highlight * 0.6;
     float edge = 1.0 - max(dot(n, v), 0.0);
     float rim = edge * edge * edge * uRim;
@@ -393,6 +402,7 @@ Program BuildProgram(const ProgramVariant& variant, bool lowQuality) {
   p.sunColor = at("uSunColor"), p.sky = at("uSky"), p.ground = at("uGround");
   p.rimColor = at("uRimColor"), p.cameraPos = at("uCameraPos"), p.hazeColor = at("uHazeColor");
   p.haze = at("uHaze"), p.shadowMap = at("uShadowMap"), p.shadowOn = at("uShadowOn");
+  p.hasMainTex = at("uHasMainTex");
   p.shadowStrength = at("uShadowStrength"), p.shadowRadius = at("uShadowRadius");
   p.normalBias = at("uNormalBias"), p.hazeOn = at("uHazeOn");
   p.inverseViewProj = at("uInverseViewProj"), p.skyTop = at("uSkyTop");
