@@ -16,13 +16,16 @@
 
 namespace {
 
-// The content folder: next to the program's source tree when run from a build folder.
+// The content folder: the source tree's when run from a build folder, else the installed one
+// (<prefix>/share/kennelwick/content beside <prefix>/bin).
 std::filesystem::path FindContent(const char* argv0) {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
   if (ec) exe = std::filesystem::absolute(argv0);
   for (std::filesystem::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
     if (std::filesystem::is_directory(dir / "content" / "scenes", ec)) return dir / "content";
+    const std::filesystem::path installed = dir / "share" / "kennelwick" / "content";
+    if (std::filesystem::is_directory(installed / "scenes", ec)) return installed;
     if (dir == dir.root_path()) break;
   }
   return "content";

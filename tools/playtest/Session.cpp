@@ -349,6 +349,28 @@ Reply Session::Run(const std::string& rawLine) {
       Start();
       return {true, nullptr, ""};
     }
+    if (command == "roam") {
+      // roam SECONDS [SEED] [while EXPR OP VALUE]
+      std::string head = rest, rule;
+      if (std::size_t w = rest.find(" while "); w != std::string::npos) {
+        head = Trim(rest.substr(0, w));
+        rule = Trim(rest.substr(w + 7));
+      }
+      std::istringstream in(head);
+      float seconds = 0;
+      std::uint32_t seed = options_.seed;
+      if (!(in >> seconds) || seconds <= 0) throw std::runtime_error("roam wants SECONDS");
+      in >> seed;
+      std::string expr, op, value;
+      if (!rule.empty()) SplitComparison(rule, expr, op, value, nullptr);
+      Json want = rule.empty() ? Json(nullptr) : ParseValue(value);
+      auto check = [&]() -> std::string {
+        Json got = expressions_->Read(expr);
+        if (Compare(got, op, want)) return "";
+        return expr + " became " + got.dump() + ", not " + op + " " + want.dump();
+      };
+      return Roam(seconds, seed, rule.empty() ? std::function<std::string()>() : check);
+    }
     if (command == "stats") return Stats();
     if (command == "pref") {
       std::istringstream in(rest);

@@ -2,6 +2,8 @@
 // the screen, and groups that fade or lock a whole subtree.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace kw {
@@ -25,7 +27,16 @@ class Canvas : public Component {
   Ref<Camera> worldCamera;
   float planeDistance = 100.0f;
 
+  Canvas();
+  ~Canvas() override;
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
   static void Describe(Type<Canvas>& type);
+
+  // Every canvas that exists, in the order they were made, so the interface finds its canvases
+  // without walking the scene each frame. Callers skip destroyed, hidden and disabled ones.
+  static const std::vector<Canvas*>& All();
 
   bool IsRoot() const;
   // The order it sorts by: its own, or that of the canvas it sits in.

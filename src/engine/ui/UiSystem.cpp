@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/GlyphAtlas.h"
 
 namespace kw {
 namespace {
@@ -205,13 +206,32 @@ class Pass {
   std::deque<DrawGroup> groups_;
 };
 
-void CollectRootCanvases(SceneObject& object, std::vector<Canvas*>& out) {
-  if (!object.ActiveSelf() || object.Destroyed()) return;
-  if (auto* canvas = object.Get<Canvas>(); canvas && canvas->IsRoot()) {
-    if (canvas->Enabled()) out.push_back(canvas);
-    return;
+// Where an object sits in its scene's tree, as sibling indices from the root down: canvases of
+// equal order draw in this order, as they would if the tree were walked.
+std::vector<int> TreePlace(const SceneObject& object) {
+  std::vector<int> place;
+  for (const SceneObject* o = &object; o; o = o->Parent()) place.push_back(o->SiblingIndex());
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+// The root canvases that draw this frame, in tree order, from the canvas registry.
+std::vector<Canvas*> ShownRootCanvases() {
+  const Scene& scene = Scene::Current();
+  std::vector<std::pair<std::vector<int>, Canvas*>> found;
+  for (Canvas* canvas : Canvas::All()) {
+    if (!canvas->IsActiveAndEnabled()) continue;
+    SceneObject& object = canvas->Object();
+    if (object.Destroyed() || &object.GetScene() != &scene) continue;
+    if (object.Get<Canvas>() != canvas || !canvas->IsRoot()) continue;
+    found.emplace_back(TreePlace(object), canvas);
   }
-  for (SceneObject* child : object.Children()) CollectRootCanvases(*child, out);
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Canvas*> canvases;
+  canvases.reserve(found.size());
+  for (auto& entry : found) canvases.push_back(entry.second);
+  return canvases;
 }
 
 }  // namespace
@@ -219,11 +239,16 @@ void CollectRootCanvases(SceneObject& object, std::vector<Canvas*>& out) {
 void UiSystem::Update(Vec2 screen) {
   State& state = Current();
   state.screen = screen;
-  std::vector<Canvas*> canvases;
-  const std::vector<SceneObject*> roots = Scene::Current().Roots();
-  for (SceneObject* root : roots) CollectRootCanvases(*root, canvases);
+  const std::vector<Canvas*> canvases = ShownRootCanvases();
   Pass pass(true);
-  for (Canvas* canvas : canvases) pass.RootCanvas(*canvas, screen);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    // A label that made a glyph atlas grow or start afresh leaves earlier labels of the pass
+    // with coordinates of the old atlas: lay out again, now that every glyph has its room.
+    const uint64_t atlasChanges = GlyphAtlas::Changes();
+    pass = Pass(true);
+    for (Canvas* canvas : canvases) pass.RootCanvas(*canvas, screen);
+    if (GlyphAtlas::Changes() == atlasChanges) break;
+  }
 
   std::vector<DrawGroup*> groups;
   for (DrawGroup& group : pass.Groups()) groups.push_back(&group);

@@ -140,9 +140,15 @@ void main() {
   if (uUseMask > 0.5) {
     // The mask's alpha is how clean the coat is there: 0 shows the dirt, 1 the clean coat.
     float clean = texture(uMaskTex, vMaskUv).a;
-    vec4 dirt = uUseDirtTex > 0.5 ? texture(uDirtTex, vUv) * vec4(uDirtColor.rgb, 1.0)
-                                  : vec4(albedo.rgb * uDirtColor.rgb, albedo.a);
-    albedo = mix(mix(albedo, dirt, uDirtColor.a), albedo, clean);
+    // A dirt texture's own alpha says where it lies (clumps of lather, say), over the tint's.
+    float cover = uDirtColor.a;
+    vec4 dirt = vec4(albedo.rgb * uDirtColor.rgb, albedo.a);
+    if (uUseDirtTex > 0.5) {
+      vec4 look = texture(uDirtTex, vUv);
+      dirt = vec4(look.rgb * uDirtColor.rgb, albedo.a);
+      cover *= look.a;
+    }
+    albedo = mix(mix(albedo, dirt, cover), albedo, clean);
   }
   if (uSoftDot > 0.5) {
     float d = length(vUv * 2.0 - 1.0);

@@ -41,6 +41,48 @@ TEST_F(DrawingTest, CanvasesDrawBySortingOrderAndTouchesFollow) {
   EXPECT_EQ(&UiSystem::Raycast({640, 360})->graphic->Object(), &low);
 }
 
+// The interface keeps a list of canvases instead of walking the scene: it must still see a
+// canvas made, shown, hidden, disabled, nested, copied and destroyed, in tree order.
+TEST_F(DrawingTest, EveryCanvasChangeIsSeenAtOnce) {
+  auto colours = [this] {
+    std::vector<Vec4> out;
+    for (const UiQuad& quad : Drawn()) out.push_back(quad.color);
+    return out;
+  };
+  const Vec4 red(1, 0, 0, 1), blue(0, 0, 1, 1), green(0, 1, 0, 1);
+  Panel("First", nullptr, {0.5f, 0.5f}, {0, 0}, {300, 300}).Get<UiImage>()->color = {1, 0, 0, 1};
+  SceneObject& holder = S().Create("Holder");
+  holder.SetActive(false);
+  SceneObject& second = S().Create("Second", &holder);
+  second.Add<Canvas>();  // same order as the first: it draws after it, as it comes later
+  second.Add<CanvasScaler>();
+  Element("Blue", &second, {0.5f, 0.5f}, {0, 0}, {200, 200}).Add<UiImage>().color = {0, 0, 1, 1};
+  EXPECT_EQ(colours(), std::vector<Vec4>({red}));  // made inside a hidden object
+  holder.SetActive(true);
+  EXPECT_EQ(colours(), std::vector<Vec4>({red, blue}));
+  holder.SetSiblingIndex(0);  // moved ahead of the first canvas in the tree
+  EXPECT_EQ(colours(), std::vector<Vec4>({blue, red}));
+  second.Get<Canvas>()->SetEnabled(false);
+  EXPECT_EQ(colours(), std::vector<Vec4>({red}));
+  second.Get<Canvas>()->SetEnabled(true);
+  SceneObject& copy = Instantiate(second);  // a copy is a root canvas of its own
+  copy.Child("Blue")->Get<UiImage>()->color = {0, 1, 0, 1};
+  EXPECT_EQ(colours(), std::vector<Vec4>({blue, red, green}));
+  // A canvas inside another draws with it, not as a root of its own.
+  SceneObject& inner = Element("Inner", canvasObject, {0.5f, 0.5f}, {0, 0}, {50, 50});
+  inner.Add<Canvas>();
+  EXPECT_EQ(colours().size(), 3u);
+  Destroy(copy);
+  EXPECT_EQ(colours(), std::vector<Vec4>({blue, red}));
+  Frames(1);  // the copy's memory goes at the end of the frame; nothing dangles
+  holder.SetActive(false);
+  EXPECT_EQ(colours(), std::vector<Vec4>({red}));
+  Destroy(holder);
+  Frames(1);
+  EXPECT_EQ(colours(), std::vector<Vec4>({red}));
+  EXPECT_EQ(&UiSystem::Raycast({640, 360})->graphic->Object(), canvasObject->Child("First"));
+}
+
 TEST_F(DrawingTest, MaskMarksShowsChildrenInsideAndPutsTheStencilBack) {
   SceneObject& view = Panel("View", nullptr, {0.5f, 0.5f}, {0, 0}, {400, 400});
   view.Add<Mask>().showMaskGraphic = false;
