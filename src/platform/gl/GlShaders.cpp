@@ -256,11 +256,13 @@ uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
   vec3 d = normalize(vDir);
-  vec3 c = d.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(d.y, 0.55))
-                      : mix(uSkyHorizon, uSkyBottom, pow(-d.y, 0.4));
-  // A warm glow around the sun, and its soft disc.
+  // One power for either half: both sides of a choice cost when pixels are shaded in batches.
+  bool up = d.y >= 0.0;
+  vec3 c = mix(uSkyHorizon, up ? uSkyTop : uSkyBottom, pow(abs(d.y), up ? 0.55 : 0.4));
+  // A warm glow around the sun (its 24th power, by squaring), and its soft disc.
   float toSun = max(dot(d, -uSunDir), 0.0);
-  c += uSunColor * (pow(toSun, 24.0) * 0.25 + smoothstep(0.9985, 0.9993, toSun) * 0.6);
+  float s2 = toSun * toSun, s4 = s2 * s2, s8 = s4 * s4;
+  c += uSunColor * (s8 * s8 * s8 * 0.25 + smoothstep(0.9985, 0.9993, toSun) * 0.6);
   fragColor = vec4(c, 1.0);
 }
 )";
