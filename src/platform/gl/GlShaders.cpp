@@ -261,12 +261,13 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 2) in vec2 aUv0;
 layout(location = 4) in vec4 aColor;
 uniform vec2 uScreen;
+uniform float uDepth;  // 0 over everything; a camera canvas's plane in its camera's depth
 out vec2 vUv;
 out vec4 vColor;
 void main() {
   vUv = aUv0;
   vColor = aColor;
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, uDepth, 1.0);
 }
 )";
 
@@ -402,7 +403,7 @@ Program BuildProgram(const ProgramVariant& variant, bool lowQuality) {
   p.normalBias = at("uNormalBias"), p.hazeOn = at("uHazeOn");
   p.inverseViewProj = at("uInverseViewProj"), p.skyTop = at("uSkyTop");
   p.skyHorizon = at("uSkyHorizon"), p.skyBottom = at("uSkyBottom");
-  p.screen = at("uScreen"), p.alphaClip = at("uAlphaClip");
+  p.screen = at("uScreen"), p.alphaClip = at("uAlphaClip"), p.depth = at("uDepth");
   // Texture units are fixed per sampler.
   glUseProgram(p.id);
   if (p.mainTex >= 0) glUniform1i(p.mainTex, 0);
