@@ -17,6 +17,7 @@
 #include "game/core/UIManager.h"
 #include "game/dogs/CharacterSpawner.h"
 #include "game/dogs/DogBehaviour.h"
+#include "game/dogs/DrawCurve.h"
 #include "game/dogs/DogUiProperties.h"
 #include "game/dogs/EnableDogPanel.h"
 #include "game/services/AdsRespnseHandle.h"
@@ -316,18 +317,15 @@ void TutorialManager::DogRescued() {
   if (AdsRespnseHandle* ads = AdsRespnseHandle::Instance()) ads->CheckIsAdvertismentAvaliable();
 }
 
-// Any walk: a dug-up bone becomes the toy the fetch game throws next.
+// Any walk: a dug-up bone becomes the toy in the fetch thrower's hand.
 void TutorialManager::BoneFound() {
   if (UIManager* ui = UIManager::Instance()) SetShown(ui->BackBtnFromPlay, false);
   if (GameManager* hub = Hub()) hub->miniGameStarted = true;
-  if (!Bone) return;
-  Bone->SetParent(nullptr);
-  if (Curve) {
-    const Transform& thrower = Curve->transform;
-    Bone->transform.SetPosition(thrower.Position() + thrower.Forward() - 0.5f * thrower.Up());
-  }
-  Bone->transform.SetEulerAngles(Vec3(0.0f));
-  Bone->Show();
+  DrawCurve* thrower = Curve ? Curve->Get<DrawCurve>() : DrawCurve::Instance();
+  if (!thrower || !Bone) return;
+  if (thrower->ballPrefab && thrower->ballPrefab != Bone) thrower->ballPrefab->Hide();
+  thrower->ballPrefab = Bone;
+  thrower->PutToyInHand();
 }
 
 void TutorialManager::ContinueButtonActiveDeactive(bool state) {
