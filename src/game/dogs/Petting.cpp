@@ -227,6 +227,7 @@ void DogCaller::Completed() {
   if (!tutorial || tutorial->isTutorialEnd || tutorial->step != 0) return;
   if (GameManager* hub = GameManager::Instance()) hub->SendEvent("T_Dog1_Petting_Finished");
   if (DogBehaviour* dog = Object().Get<DogBehaviour>()) dog->SetEnabled(true);
+  tutorial->OnPettingDone();
   SetEnabled(false);
   SetShown(UIManager::Instance() ? UIManager::Instance()->_PetingHand : Ref<SceneObject>{}, false);
 }

@@ -17,8 +17,8 @@
 #include "game/core/UIManager.h"
 #include "game/dogs/CharacterSpawner.h"
 #include "game/dogs/DogBehaviour.h"
-#include "game/dogs/DrawCurve.h"
 #include "game/dogs/DogUiProperties.h"
+#include "game/dogs/DrawCurve.h"
 #include "game/dogs/EnableDogPanel.h"
 #include "game/services/AdsRespnseHandle.h"
 #include "game/services/ReviewManagerHandle.h"
@@ -373,7 +373,11 @@ void TutorialManager::OpenCapsTab() {
   std::vector<Component*> handlers;
   for (const auto& component : HatBtn->Components()) handlers.push_back(component.get());
   for (Component* handler : handlers) Hooks::PointerUp(*handler, none);
-  if (Toggle* toggle = HatBtn->Get<Toggle>()) toggle->SetIsOn(true);
+  if (Toggle* toggle = HatBtn->Get<Toggle>()) {
+    toggle->SetIsOn(true);
+  } else if (Button* tab = HatBtn->Get<Button>()) {
+    tab->onClick.Invoke();
+  }
 }
 
 void TutorialManager::onclickFashion() {
