@@ -13,6 +13,9 @@ RectTransform* TutorialPin::Current() const {
     TutorialManager* tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->Running()) return nullptr;
   }
+  for (const Ref<SceneObject>& blocker : blockers) {
+    if (blocker && blocker->Shown()) return nullptr;
+  }
   for (const Ref<RectTransform>& target : targets) {
     RectTransform* rect = target.TryGet();
     if (rect && rect->Object().Shown()) return rect;
@@ -40,7 +43,8 @@ void TutorialPin::Describe(Type<TutorialPin>& type) {
   type.Field("targets", &TutorialPin::targets)
       .Field("follow", &TutorialPin::follow)
       .Field("whileHidden", &TutorialPin::whileHidden)
-      .Field("tutorialOnly", &TutorialPin::tutorialOnly);
+      .Field("tutorialOnly", &TutorialPin::tutorialOnly)
+      .Field("blockers", &TutorialPin::blockers);
 }
 
 void SwitchOnShow::OnEnable() {

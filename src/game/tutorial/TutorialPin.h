@@ -17,6 +17,8 @@ class TutorialPin : public Component {
   bool follow = true;         // stand on the target; otherwise only show and hide with it
   bool whileHidden = false;   // show only while no target is on screen: a word for the way back
   bool tutorialOnly = false;  // no target counts once the tutorial is over
+  // Panels that cover the target's screen: while one shows, nothing points through it.
+  std::vector<Ref<SceneObject>> blockers;
 
   static void Describe(Type<TutorialPin>& type);
 
