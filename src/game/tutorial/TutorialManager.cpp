@@ -380,6 +380,10 @@ void TutorialManager::OpenCapsTab() {
   }
 }
 
+void TutorialManager::ShowHatTab() {
+  if (Running() && step == kDressStage) OpenCapsTab();
+}
+
 void TutorialManager::onclickFashion() {
   if (!Running()) return;
   SetUnlocked(WalkBtn, true);
@@ -434,6 +438,8 @@ void TutorialManager::OnPressOkay() {
     first->currentAmount = first->targetAmount;
     quests->SaveQuestData();
   }
+  // While the guide runs only the top row answers a tap: the quest to claim is put there.
+  if (first->questUi) first->questUi->SetSiblingIndex(0);
 }
 
 void TutorialManager::onclaimReward() {
@@ -520,6 +526,7 @@ void TutorialManager::Describe(Type<TutorialManager>& type) {
       .Method("Continue", &T::Continue)
       .Method("HeightLightFashion", &T::HeightLightFashion)
       .Method("onclickFashion", &T::onclickFashion)
+      .Method("ShowHatTab", &T::ShowHatTab)
       .Method("applyfeshion", &T::applyfeshion)
       .Method("OnPressOkay", &T::OnPressOkay)
       .Method("onclaimReward", &T::onclaimReward)
