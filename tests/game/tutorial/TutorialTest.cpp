@@ -184,7 +184,7 @@ TEST_F(TutorialTest, OkayWithNoQuestListedEndsTheGuideAndUnlocksTheHome) {
   EXPECT_TRUE(home.interactable);
 }
 
-TEST_F(TutorialTest, OkayMarksTheFirstQuestCompletedForTheClaim) {
+TEST_F(TutorialTest, OkayMarksTheFirstQuestCompletedAndPutsItOnTop) {
   MakeHub(4);
   Run(0.1f);
   AddNeedQuest("Feed Quest", "Rex");
@@ -192,6 +192,10 @@ TEST_F(TutorialTest, OkayMarksTheFirstQuestCompletedForTheClaim) {
   tutorial->OnPressOkay();
   EXPECT_TRUE(quests->selectedQuests.front()->isCompleted);
   EXPECT_TRUE(tutorial->QuestGuide);
+  // Only the top row answers while the guide runs: the quest to claim stands there, above the
+  // hidden row template.
+  ASSERT_TRUE(quests->selectedQuests.front()->questUi);
+  EXPECT_EQ(quests->selectedQuests.front()->questUi->SiblingIndex(), 0);
 }
 
 TEST_F(TutorialTest, EachSavedStageResumesAtItsStart) {
