@@ -5,6 +5,7 @@
 #include "game/staging/DetailViewExit.h"
 #include "game/staging/FoodSpot.h"
 #include "game/staging/HideModelNodes.h"
+#include "game/staging/HideWhileShown.h"
 #include "game/staging/PanelSwitch.h"
 #include "game/staging/PathPreview.h"
 #include "game/staging/WorkshopEcho.h"
@@ -15,6 +16,7 @@ void RegisterStagingTypes(TypeRegistry& registry) {
   registry.Add<DetailViewExit>("DetailViewExit");
   registry.Add<FoodSpot>("FoodSpot");
   registry.Add<HideModelNodes>("HideModelNodes");
+  registry.Add<HideWhileShown>("HideWhileShown");
   registry.Add<PanelSwitch>("PanelSwitch");
   registry.Add<PathPreview>("PathPreview");
   registry.Add<WorkshopEcho>("WorkshopEcho");

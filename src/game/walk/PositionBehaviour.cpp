@@ -87,6 +87,7 @@ void PositionBehaviour::MoveTo() {
   if (cam1 && cam1->targets.size() >= 2) {
     cam1->targets[0].target = selectedDog;
     cam1->targets[1].target = RescuDog;
+    FaceFramingAlongTheWalk();
   }
   if (selectedDog) {
     if (auto* collider = selectedDog->Get<Collider>()) collider->SetEnabled(false);
@@ -164,6 +165,18 @@ Routine PositionBehaviour::CheckDistance() {
   StartAround();
 }
 
+// The framing turns to look from where the dog came toward the stray: along the path, so the
+// fences beside it never stand in the picture.
+void PositionBehaviour::FaceFramingAlongTheWalk() {
+  if (!selectedDog || !RescuDog) return;
+  Vec3 toDog = selectedDog->transform.Position() - RescuDog->transform.Position();
+  toDog.y = 0.0f;
+  if (glm::length(toDog) < 0.01f) return;
+  Transform& frame = cam1->Object().transform;
+  frame.SetPosition(RescuDog->transform.Position());
+  frame.LookAt(RescuDog->transform.Position() + toDog);
+}
+
 void PositionBehaviour::StartAround() {
   if (!RescuDog) {
     SetEnabled(false);
@@ -187,7 +200,11 @@ void PositionBehaviour::LeaveWithoutStray() {
 
 void PositionBehaviour::OnRescued() {
   for (const Ref<SceneObject>& dog : {selectedDog, RescuDog}) {
-    if (Animator* animator = AnimatorOf(dog)) animator->Play("DogLie");
+    if (Animator* animator = AnimatorOf(dog)) {
+      // A walk or stop asked for earlier would stand the dog up again at once.
+      for (const char* trigger : {"Walk", "idleStand", "DogRun"}) animator->ResetTrigger(trigger);
+      animator->Play("DogLie");
+    }
   }
   GameManager* hub = GameManager::Instance();
   if (hub && hub->petParticles) {
