@@ -1,5 +1,6 @@
 // The kennelwick program: reads its options, then wires platform, engine and game together.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -37,6 +38,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto launched = std::chrono::steady_clock::now();
   CLI::App cli{"Kennelwick: a home for rescued dogs."};
   std::string dataDir;
   std::string size = "1280x720";
@@ -82,11 +84,18 @@ int main(int argc, char** argv) {
     platform->Attach(engine);
     engine.LoadFirstScene(scene);
     double last = platform->Now();
+    bool first = true;
     while (!kw::App::QuitRequested() && platform->PumpEvents()) {
       double now = platform->Now();
       engine.Frame(static_cast<float>(now - last));
       last = now;
       platform->Present();
+      if (first) {
+        // How long a player waits for the first picture, for whoever tunes the start.
+        first = false;
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - launched;
+        std::fprintf(stderr, "kennelwick: first frame shown %.3f s after launch\n", waited.count());
+      }
     }
   } catch (const kw::LoadError& e) {
     std::fprintf(stderr, "kennelwick: %s\n", e.what());

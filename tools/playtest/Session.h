@@ -48,6 +48,7 @@ class Session {
   Reply Stats();
   // Plays at random for that much game time; `rule` names what broke, or returns "".
   Reply Roam(float seconds, std::uint32_t seed, const std::function<std::string()>& rule);
+  Reply Profile(const std::string& rest);
 
   SessionOptions options_;
   std::unique_ptr<Engine> engine_;

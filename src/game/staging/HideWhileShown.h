@@ -1,27 +1,27 @@
-// Keeps other objects out of sight while its own object is shown, and brings them back after: a
-// button that takes the place of others on the same screen.
+// Hides other objects while its own object is shown, and shows them again after: the walk's leash
+// and controls step aside while fetch is played on the trail.
 #pragma once
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 
 namespace kw {
 
 class HideWhileShown : public Component {
  public:
-  std::vector<Ref<SceneObject>> others;
+  std::vector<Ref<SceneObject>> objects;
 
   static void Describe(Type<HideWhileShown>& type) {
-    type.Field("others", &HideWhileShown::others);
+    type.Field("objects", &HideWhileShown::objects);
   }
 
  private:
-  void OnEnable() override { SetOthers(false); }
-  void OnDisable() override { SetOthers(true); }
-  void SetOthers(bool shown) {
-    for (const Ref<SceneObject>& other : others) {
-      if (other) other->SetActive(shown);
+  void OnEnable() override { SetShown(false); }
+  void OnDisable() override { SetShown(true); }
+  void SetShown(bool shown) {
+    for (const Ref<SceneObject>& object : objects) {
+      if (object) object->SetActive(shown);
     }
   }
 };

@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ItemFoundDetail.h"
 #include "game/core/LoadingScreen.h"
+#include "game/core/ReferenceManager.h"
 #include "game/core/UIManager.h"
 #include "game/dogs/CharacterSpawner.h"
 #include "game/dogs/DogBehaviour.h"
@@ -255,6 +256,34 @@ void walkManager::ResetFreeLook() {
   if (_FreeLook) _FreeLook->Object().transform.localPosition = Vec3(-675.9f, -80.3f, 6.57f);
 }
 
+void walkManager::StartPlay1() {
+  GameManager* hub = GameManager::Instance();
+  if (!hub) return;
+  UIManager* ui = UIManager::Instance();
+  ReferenceManager* refs = ReferenceManager::Instance();
+  const bool boneOut = refs && refs->bONE && refs->bONE->Shown();
+  if (!hub->Onwalk || boneOut) {
+    SetShown(PlayCam, true);
+    SetShown(hub->DogNeedsOption, false);
+    if (ui) SetShown(ui->RescuedBtn, false);
+    SetShown(hub->mainCamera, false);
+    hub->FoodPoint = DogPoint;
+    hub->SelectAWalk(0);
+    SetShown(hub->PeatPOpUp, false);
+    if (ui) SetShown(ui->BackBtnFromPlay, false);
+    if (hub->angryBarFiller) {
+      if (SceneObject* meter = hub->angryBarFiller->Parent()) meter->Hide();
+    }
+    if (hub->SelectedDog) hub->SelectedDog->CheckBoredQuest();
+    return;
+  }
+  if (ItemFoundDetail* popups = ItemFoundDetail::Instance()) {
+    popups->ShowFoundItemPopUP(
+        "No access", "You have to go back to home to perform this action", "Home", nullptr, false,
+        [hub] { hub->BackTo_TopDownView1(); }, nullptr, std::string("Later"), true);
+  }
+}
+
 void walkManager::Update() {
   if (!isRescued) return;
   if (walkBehaviour* walker = walkBehaviour::Instance()) SetShown(walker->Instruction, false);
@@ -312,7 +341,8 @@ void walkManager::Describe(Type<walkManager>& type) {
       .Method("UpdatePositions", &walkManager::UpdatePositions)
       .Method("CanvasUnParent", &walkManager::CanvasUnParent)
       .Method("CanvasSetParent", &walkManager::CanvasSetParent)
-      .Method("ResetFreeLook", &walkManager::ResetFreeLook);
+      .Method("ResetFreeLook", &walkManager::ResetFreeLook)
+      .Method("StartPlay1", &walkManager::StartPlay1);
 }
 
 }  // namespace kw
