@@ -9,6 +9,7 @@
 #include "engine/camera/TargetGroup.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Selectable.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIManager.h"
 #include "game/dogs/CharacterSpawner.h"
@@ -215,6 +216,9 @@ void PositionBehaviour::OnRescued() {
     agent->SetEnabled(false);
   }
   if (UIManager* ui = UIManager::Instance(); ui && ui->RescuedBtn) ui->RescuedBtn->Show();
+  if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->TutorialHome) {
+    tutorial->TutorialHome->Object().Show();
+  }
   if (walkManager* walk = walkManager::Instance()) walk->CanvasUnParent();
   // The stray is one of the home's dogs from now on; the way home only offers its naming.
   CharacterSpawner* roster = CharacterSpawner::Instance();

@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiAnimation.h"
 #include "game/core/GameManager.h"
 #include "game/core/ItemFoundDetail.h"
 #include "game/core/LoadingScreen.h"
@@ -17,6 +18,7 @@
 #include "game/core/UIManager.h"
 #include "game/dogs/CharacterSpawner.h"
 #include "game/dogs/DogBehaviour.h"
+#include "game/tutorial/CallManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/walk/CloseUpCover.h"
 #include "game/walk/PositionBehaviour.h"
@@ -151,6 +153,9 @@ void walkManager::WalkNow() {
 
 void walkManager::OnEnable() {
   GameManager* hub = GameManager::Instance();
+  if (CallManager* calls = CallManager::Instance(); calls && calls->_PhoneRing) {
+    calls->_PhoneRing->Object().Hide();
+  }
   SetShown(AlternateCheckPoint, false);
   SetShown(AlternateCheckPoint2, false);
   if (hub && hub->SelectedDog) {
