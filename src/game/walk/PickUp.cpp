@@ -58,6 +58,12 @@ itemDetail* Card(const std::vector<Ref<itemDetail>>& cards, int index) {
   return cards[static_cast<size_t>(index)].TryGet();
 }
 
+// A dog that is off playing fetch is not on the walk: it runs past.
+bool Fetching() {
+  GameManager* hub = GameManager::Instance();
+  return hub && hub->miniGameStarted;
+}
+
 }  // namespace
 
 void PickUp::OnTriggerEnter(Collider& other) {
@@ -67,12 +73,12 @@ void PickUp::OnTriggerEnter(Collider& other) {
 void PickUp::OnCollisionEnter(Collision& collision) {
   auto* dog = collision.Object().GetInParent<DogBehaviour>();
   if (!dog) return;
-  if (!started_) dog->_pickUp = *this;
+  if (!started_ && !Fetching()) dog->_pickUp = *this;
   Begin(collision.Object());
 }
 
 void PickUp::Begin(SceneObject& dog) {
-  if (started_) return;
+  if (started_ || Fetching()) return;
   started_ = true;
   DogBehaviour* behaviour = dog.GetInParent<DogBehaviour>();
   StartRoutine(Digging(behaviour ? Ref<SceneObject>(behaviour->Object()) : Ref<SceneObject>(dog)));
