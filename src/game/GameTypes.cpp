@@ -7,6 +7,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterCoreTypes(registry);
   RegisterDogTypes(registry);
   RegisterWashingTypes(registry);
+  RegisterWardrobeTypes(registry);
   RegisterWalkTypes(registry);
   RegisterTutorialTypes(registry);
   RegisterServiceTypes(registry);

@@ -8,6 +8,7 @@ class TypeRegistry;
 void RegisterCoreTypes(TypeRegistry& registry);
 void RegisterDogTypes(TypeRegistry& registry);
 void RegisterWashingTypes(TypeRegistry& registry);
+void RegisterWardrobeTypes(TypeRegistry& registry);
 void RegisterWalkTypes(TypeRegistry& registry);
 void RegisterTutorialTypes(TypeRegistry& registry);
 void RegisterServiceTypes(TypeRegistry& registry);

@@ -24,7 +24,7 @@
 #include "game/walk/WalkItems.h"
 #include "game/walk/walkBehaviour.h"
 #include "game/walk/walkManager.h"
-#include "game/wardrobe/itemDetail.h"
+#include "game/wardrobe/CostumeManager.h"
 
 namespace kw {
 

@@ -17,6 +17,7 @@
 #include "game/dogs/CharacterSpawner.h"
 #include "game/dogs/DogBehaviour.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/walk/CloseUpCover.h"
 #include "game/walk/rescueBehaviour.h"
 #include "game/walk/walkBehaviour.h"
 
@@ -28,6 +29,7 @@ const Vec3 kRopeStartLocal{0.11f, -0.17f, 0.78f};  // the hand, under the walk c
 const Vec3 kNeckOffset{0.0f, 0.02f, 0.02f};        // the collar ring, just off the neck socket
 constexpr float kGrowth = 0.15f;  // each drumstick makes the walker this much bigger
 constexpr float kGrowSeconds = 0.5f;
+constexpr float kCloseUpReach = 60.0f;  // metres the stray's close-up sees
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -45,6 +47,14 @@ SceneObject* FindDescendant(SceneObject& root, std::string_view name) {
     if (SceneObject* found = FindDescendant(*child, name)) return found;
   }
   return nullptr;
+}
+
+// The stray's close-up fills the screen: the walk camera rests under it, and it sees only the
+// stretch of trail behind the stray.
+void CloseUp(const Ref<SceneObject>& view) {
+  if (!view) return;
+  if (!view->Get<CloseUpCover>()) view->Add<CloseUpCover>();
+  if (auto* camera = view->Get<Camera>()) camera->farClipPlane = kCloseUpReach;
 }
 
 }  // namespace
@@ -111,6 +121,7 @@ void walkManager::WalkNow() {
   if (hub->angryBarFiller) {
     if (SceneObject* meter = hub->angryBarFiller->Parent()) meter->Hide();
   }
+  if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->onStartWalk();
 }
 
 void walkManager::OnEnable() {
@@ -183,6 +194,7 @@ void walkManager::DisplayDogToRescue() {
     dogToRes = *dog;
     watch->DogSprite = dog->DogSprite;
     if (!watch->MycAM) watch->MycAM = dog->dogOnlyCam;
+    CloseUp(watch->MycAM);
     // Not a home dog yet: its needs and wandering stay still while it waits on the trail.
     dog->SetEnabled(false);
   }
