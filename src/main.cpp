@@ -1,5 +1,6 @@
 // The kennelwick program: reads its options, then wires platform, engine and game together.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -15,13 +16,16 @@
 
 namespace {
 
-// The content folder: next to the program's source tree when run from a build folder.
+// The content folder: the source tree's when run from a build folder, else the installed one
+// (<prefix>/share/kennelwick/content beside <prefix>/bin).
 std::filesystem::path FindContent(const char* argv0) {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
   if (ec) exe = std::filesystem::absolute(argv0);
   for (std::filesystem::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
     if (std::filesystem::is_directory(dir / "content" / "scenes", ec)) return dir / "content";
+    const std::filesystem::path installed = dir / "share" / "kennelwick" / "content";
+    if (std::filesystem::is_directory(installed / "scenes", ec)) return installed;
     if (dir == dir.root_path()) break;
   }
   return "content";
@@ -34,6 +38,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto launched = std::chrono::steady_clock::now();
   CLI::App cli{"Kennelwick: a home for rescued dogs."};
   std::string dataDir;
   std::string size = "1280x720";
@@ -79,11 +84,18 @@ int main(int argc, char** argv) {
     platform->Attach(engine);
     engine.LoadFirstScene(scene);
     double last = platform->Now();
+    bool first = true;
     while (!kw::App::QuitRequested() && platform->PumpEvents()) {
       double now = platform->Now();
       engine.Frame(static_cast<float>(now - last));
       last = now;
       platform->Present();
+      if (first) {
+        // How long a player waits for the first picture, for whoever tunes the start.
+        first = false;
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - launched;
+        std::fprintf(stderr, "kennelwick: first frame shown %.3f s after launch\n", waited.count());
+      }
     }
   } catch (const kw::LoadError& e) {
     std::fprintf(stderr, "kennelwick: %s\n", e.what());

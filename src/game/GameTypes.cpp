@@ -7,10 +7,13 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterCoreTypes(registry);
   RegisterDogTypes(registry);
   RegisterWashingTypes(registry);
+  RegisterWardrobeTypes(registry);
   RegisterWalkTypes(registry);
   RegisterTutorialTypes(registry);
   RegisterServiceTypes(registry);
   RegisterStagingTypes(registry);
+  RegisterTrailActivityTypes(registry);
+  RegisterWardrobeTypes(registry);
 }
 
 }  // namespace kw

@@ -8,10 +8,13 @@ class TypeRegistry;
 void RegisterCoreTypes(TypeRegistry& registry);
 void RegisterDogTypes(TypeRegistry& registry);
 void RegisterWashingTypes(TypeRegistry& registry);
+void RegisterWardrobeTypes(TypeRegistry& registry);
 void RegisterWalkTypes(TypeRegistry& registry);
 void RegisterTutorialTypes(TypeRegistry& registry);
 void RegisterServiceTypes(TypeRegistry& registry);
 void RegisterStagingTypes(TypeRegistry& registry);
+void RegisterTrailActivityTypes(TypeRegistry& registry);
+void RegisterWardrobeTypes(TypeRegistry& registry);
 
 // All of the above.
 void RegisterGameTypes(TypeRegistry& registry);

@@ -2,6 +2,7 @@
 #include "platform/Window.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <charconv>
 
@@ -23,6 +24,11 @@ bool ParseWindowSize(std::string_view text, int& width, int& height) {
 }
 
 Window::Window(const WindowSetup& options) {
+  // The software GL driver allocates and frees buffers of shaded vertices on every draw call;
+  // left to the defaults the allocator hands each back to the system and takes it again, page
+  // by page, which doubled the cost of a frame. Keep freed memory for reuse instead.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   // A finger is a finger, not also a mouse; the mouse is not also a finger.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -65,6 +65,7 @@ TEST_F(PlaytestTest, CommandsReadWaitTouchAndArrange) {
   EXPECT_TRUE(Run("until Pad.elapsed > 2 5").ok);
   EXPECT_TRUE(Run("call Pad.Feed 4").ok);
   EXPECT_EQ(Run("get Pad.fed").value, 4);
+  EXPECT_TRUE(Run("expect Pad.position[1] == 0").ok);  // a position's parts read by index
   EXPECT_TRUE(Run("set Pad.presses 9").ok);
   EXPECT_EQ(Run("get Pad.presses").value, 9);
   EXPECT_TRUE(Run("key Escape").ok);

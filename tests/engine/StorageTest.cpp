@@ -197,6 +197,26 @@ TEST_F(StorageTest, ADamagedPreferenceFileFallsBackToTheLastGoodCopy) {
   EXPECT_EQ(Prefs::GetInt("Tutorial_Step", 0), 4);
 }
 
+TEST_F(StorageTest, APreferenceTooLargeForItsKindIsDamage) {
+  Prefs::SetInt("PlayerCash", 250);
+  Frames(1);
+  Prefs::SetInt("PlayerCash", 300);
+  Frames(1);  // the file with 250 became the last good copy
+  for (const char* text : {R"({"PlayerCash":9223372036854788153})", R"({"PlayerCash":-2147483649})",
+                           R"({"PlayerCash":2147483648})"}) {
+    engine.reset();
+    std::ofstream(Prefs::FilePath()) << text;
+    StartEngine();
+    EXPECT_EQ(Prefs::GetInt("PlayerCash", 0), 250) << text;
+    EXPECT_TRUE(fs::exists(fs::path(Prefs::FilePath().string() + ".damaged"))) << text;
+  }
+  engine.reset();
+  std::ofstream(Prefs::FilePath()) << R"({"PlayerCash":2147483647,"PlayerXP":-2147483648})";
+  StartEngine();
+  EXPECT_EQ(Prefs::GetInt("PlayerCash", 0), 2147483647);  // the extremes of an int still read
+  EXPECT_EQ(Prefs::GetInt("PlayerXP", 0), -2147483648);
+}
+
 // Saves as it goes away, as some components do.
 class SavesOnDestroy : public Component {
   void OnDestroy() override {

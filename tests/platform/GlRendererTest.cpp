@@ -247,6 +247,60 @@ TEST_F(GlRendererTest, OverlayMasksClipWhatIsDrawnInsideThem) {
   EXPECT_EQ(image.At(kRight, kMid), (Rgba8{0, 0, 0, 255}));
 }
 
+TEST_F(GlRendererTest, CutOutsDrawWhereverTheHoleDidNotMarkAndClearTheMarkThere) {
+  frame_.cameras[0].cullingMask = 0;
+  const float full = static_cast<float>(kSize);
+  auto quad = [](Rect rect, StencilOp op, uint8_t ref, Vec4 colour = Vec4(1)) {
+    UiQuad q;
+    q.rect = rect;
+    q.stencil = op;
+    q.stencilRef = ref;
+    q.color = colour;
+    q.colorWrite = op != StencilOp::Write;
+    return q;
+  };
+  // An outer mask over the left half marks 1, a hole in the middle inside it marks 2.
+  UiQuad outer = quad({0, 0, full / 2, full}, StencilOp::Write, 1);
+  UiQuad hole = quad({full / 4 - 4, full / 2 - 4, 8, 8}, StencilOp::Write, 2);
+  UiQuad veil = quad({0, 0, full, full}, StencilOp::TestNotEqual, 2, Vec4(0, 0, 1, 1));
+  veil.clearMark = true;
+  // Drawn after the veil, only where the mark is 0 again: all but the hole.
+  UiQuad after = quad({0, 0, full, full}, StencilOp::TestEqual, 0, Vec4(0, 1, 0, 1));
+  frame_.overlay = {outer, hole, veil};
+  Image image = Render();
+  EXPECT_EQ(image.At(kLeft, kMid), (Rgba8{0, 0, 0, 255}));     // the hole stays clear
+  EXPECT_EQ(image.At(kLeft, 4), (Rgba8{0, 0, 255, 255}));      // inside the outer mask
+  EXPECT_EQ(image.At(kRight, kMid), (Rgba8{0, 0, 255, 255}));  // and outside it
+  frame_.overlay.push_back(after);
+  image = Render();
+  EXPECT_EQ(image.At(kLeft, kMid), (Rgba8{0, 0, 0, 255}));
+  EXPECT_EQ(image.At(kLeft, 4), (Rgba8{0, 255, 0, 255}));  // the veil cleared the outer mark
+  EXPECT_EQ(image.At(kRight, kMid), (Rgba8{0, 255, 0, 255}));
+}
+
+TEST_F(GlRendererTest, CameraCanvasesSitInDepthWithTheWorld) {
+  // The camera stands at z -5; the canvas's plane is 5 m ahead, at z 0. A green square before
+  // it covers the left half, a blue one behind it the right half.
+  Draw(Square(), Flat({0, 1, 0, 1}),
+       glm::scale(glm::translate(Mat4(1.0f), Vec3(-0.5f, 0, -1)), Vec3(1, 2, 1)));
+  Draw(Square(), Flat({0, 0, 1, 1}),
+       glm::scale(glm::translate(Mat4(1.0f), Vec3(0.5f, 0, 1)), Vec3(1, 2, 1)));
+  UiQuad board;
+  board.rect = {0, 0, static_cast<float>(kSize), static_cast<float>(kSize) / 2};
+  board.color = Vec4(1, 0, 0, 1);
+  frame_.cameras[0].canvas = {board};
+  frame_.cameras[0].canvasDistance = 5;
+  Image image = Render();
+  EXPECT_EQ(image.At(kLeft, kSize / 4), (Rgba8{0, 255, 0, 255}));   // nearer scenery covers it
+  EXPECT_EQ(image.At(kRight, kSize / 4), (Rgba8{255, 0, 0, 255}));  // it covers what is behind
+  EXPECT_EQ(image.At(kRight, 3 * kSize / 4), (Rgba8{0, 0, 255, 255}));
+  // The screen's overlay still goes over everything.
+  UiQuad hud = board;
+  hud.color = Vec4(1, 1, 1, 1);
+  frame_.overlay = {hud};
+  EXPECT_EQ(Render().At(kLeft, kSize / 4), (Rgba8{255, 255, 255, 255}));
+}
+
 TEST_F(GlRendererTest, TheSunCastsShadowsOnTheGround) {
   // Looking straight down with +x to the right; 8 m across the screen.
   CameraData& cam = frame_.cameras[0];

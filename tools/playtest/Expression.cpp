@@ -59,6 +59,13 @@ Place Computed(Json v) {
 }
 
 Place Index(const Place& at, int index, const std::string& where) {
+  // A computed list, such as a position: `position[2]` is its z.
+  if (at.isComputed && at.computed.is_array()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= at.computed.size())
+      throw std::runtime_error(where + "[" + std::to_string(index) + "] is out of range (size " +
+                               std::to_string(at.computed.size()) + ")");
+    return Computed(at.computed[static_cast<std::size_t>(index)]);
+  }
   if (!at.ops || !at.ops->element) throw std::runtime_error(where + " is not a list");
   std::size_t size = at.ops->size(at.value);
   if (index < 0 || static_cast<std::size_t>(index) >= size)

@@ -47,6 +47,9 @@ class Probe {
   virtual bool Property(Component&, std::string_view /*name*/, Json& /*value*/) { return false; }
   // Adds figures to `stats` ("drawCalls", "triangles").
   virtual void Stats(Json&) {}
+  // Draws the current frame with the game's own renderer settings, waiting until it is done;
+  // `figures` gets "drawCalls", "triangles" and "renderer".
+  virtual bool Draw(Json& /*figures*/, std::string& /*why*/) { return false; }
 };
 
 using ProbeFactory = std::function<std::unique_ptr<Probe>()>;

@@ -40,6 +40,24 @@ class RenderProbe : public Probe {
     return true;
   }
 
+  bool Draw(Json& figures, std::string& why) override {
+    if (!engine_) return false;
+    const Vec2 screen = App::ScreenSize();
+    if (!OpenWindow(static_cast<int>(screen.x), static_cast<int>(screen.y), why, false)) {
+      return true;
+    }
+    FrameData frame;
+    RenderSystem::Of(*engine_).BuildFrame(frame);
+    window_->Renderer().Render(frame);
+    window_->Present();
+    glFinish();
+    figures["drawCalls"] = window_->Renderer().Stats().drawCalls;
+    figures["triangles"] = window_->Renderer().Stats().triangles;
+    figures["renderer"] = window_->Renderer().Description();
+    why.clear();
+    return true;
+  }
+
   void Stats(Json& stats) override {
     if (!shot_) return;
     stats["drawCalls"] = stats_.drawCalls;
@@ -47,7 +65,9 @@ class RenderProbe : public Probe {
   }
 
  private:
-  bool OpenWindow(int width, int height, std::string& why) {
+  // The first use decides the quality: pictures ask for the high one, timed drawing for the
+  // game's own.
+  bool OpenWindow(int width, int height, std::string& why, bool picture = true) {
     if (window_) return true;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);  // pictures need no display
     WindowSetup setup;
@@ -56,7 +76,7 @@ class RenderProbe : public Probe {
     setup.hidden = true;
     setup.resizable = false;
     // A picture is looked at closely and made once: smooth edges and shadows, even in software.
-    setup.renderer.quality = RenderQuality::High;
+    if (picture) setup.renderer.quality = RenderQuality::High;
     try {
       window_ = std::make_unique<Window>(setup);
     } catch (const PlatformError& e) {

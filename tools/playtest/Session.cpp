@@ -1,6 +1,10 @@
 // The playtest commands.
 #include "Session.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -345,6 +349,28 @@ Reply Session::Run(const std::string& rawLine) {
       Start();
       return {true, nullptr, ""};
     }
+    if (command == "roam") {
+      // roam SECONDS [SEED] [while EXPR OP VALUE]
+      std::string head = rest, rule;
+      if (std::size_t w = rest.find(" while "); w != std::string::npos) {
+        head = Trim(rest.substr(0, w));
+        rule = Trim(rest.substr(w + 7));
+      }
+      std::istringstream in(head);
+      float seconds = 0;
+      std::uint32_t seed = options_.seed;
+      if (!(in >> seconds) || seconds <= 0) throw std::runtime_error("roam wants SECONDS");
+      in >> seed;
+      std::string expr, op, value;
+      if (!rule.empty()) SplitComparison(rule, expr, op, value, nullptr);
+      Json want = rule.empty() ? Json(nullptr) : ParseValue(value);
+      auto check = [&]() -> std::string {
+        Json got = expressions_->Read(expr);
+        if (Compare(got, op, want)) return "";
+        return expr + " became " + got.dump() + ", not " + op + " " + want.dump();
+      };
+      return Roam(seconds, seed, rule.empty() ? std::function<std::string()>() : check);
+    }
     if (command == "stats") return Stats();
     if (command == "pref") {
       std::istringstream in(rest);
@@ -368,6 +394,7 @@ Reply Session::Run(const std::string& rawLine) {
       }
       throw std::runtime_error(command + " is not available in this build");
     }
+    if (command == "profile") return Profile(rest);
     if (command == "shot") {
       for (auto& p : probes_) {
         std::string why;
@@ -382,6 +409,62 @@ Reply Session::Run(const std::string& rawLine) {
   } catch (const std::exception& e) {
     return {false, nullptr, e.what()};
   }
+}
+
+// `profile SECONDS [draw]`: runs that many seconds of frames and answers what a frame of the
+// simulation cost (mean and 99th percentile, milliseconds); with `draw`, each frame is also drawn
+// by the game's renderer, and the figures are of the whole frame, simulated and drawn.
+Reply Session::Profile(const std::string& rest) {
+  std::istringstream in(rest);
+  float seconds = 0;
+  std::string mode;
+  if (!(in >> seconds) || seconds <= 0) throw std::runtime_error("profile wants SECONDS [draw]");
+  in >> mode;
+  if (!mode.empty() && mode != "draw") throw std::runtime_error("profile wants SECONDS [draw]");
+  const bool draw = mode == "draw";
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+  };
+  std::vector<double> simulated, drawn;
+  Json figures;
+  const int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+  for (int i = 0; i < frames; ++i) {
+    const auto start = Clock::now();
+    Frame();
+    const auto simulatedAt = Clock::now();
+    simulated.push_back(ms(simulatedAt - start));
+    if (!draw) continue;
+    std::string why = "drawing is not available in this build";
+    bool known = false;
+    for (auto& p : probes_) {
+      if ((known = p->Draw(figures, why))) break;
+    }
+    if (!known || !why.empty()) throw std::runtime_error(why);
+    drawn.push_back(ms(Clock::now() - start));
+  }
+  const auto summary = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    double sum = 0;
+    for (double x : v) sum += x;
+    const std::size_t p99 = std::min(v.size() - 1, static_cast<std::size_t>(0.99 * v.size()));
+    Json out;
+    out["mean"] = sum / static_cast<double>(v.size());
+    out["p99"] = v[p99];
+    out["max"] = v.back();
+    return out;
+  };
+  Json out;
+  out["frames"] = frames;
+  out["simulation"] = summary(simulated);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  out["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  if (draw) {
+    out["frame"] = summary(drawn);
+    for (auto& [key, value] : figures.items()) out[key] = value;
+  }
+  return {true, out, ""};
 }
 
 ProbeRegistration::ProbeRegistration(ProbeFactory factory) {

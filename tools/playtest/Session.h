@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ class Session {
   Vec2 Aim(const std::string& targetText);
   void FingerTo(Vec2 point, float seconds);
   Reply Stats();
+  // Plays at random for that much game time; `rule` names what broke, or returns "".
+  Reply Roam(float seconds, std::uint32_t seed, const std::function<std::string()>& rule);
+  Reply Profile(const std::string& rest);
 
   SessionOptions options_;
   std::unique_ptr<Engine> engine_;

@@ -19,10 +19,19 @@ void AnimationSystem::Effects(float dt) { ParticleSystem::UpdateAll(dt); }
 
 void SceneFrame::Contribute(FrameData& frame) {
   if (const SceneLighting* light = SceneLighting::Current()) frame.lighting = light->ToLighting();
+  const size_t first = frame.cameras.size();
   Camera::CollectAll(frame);
   Drawable::CollectAll(frame);
-  // The interface draws over every camera's picture.
+  // The interface draws over every camera's picture, but camera canvases in their camera's world.
   frame.overlay = UiSystem::Overlay();
+  const std::vector<Ref<Camera>>& collected = Camera::Collected();
+  for (const UiCameraCanvas& canvas : UiSystem::CameraCanvases()) {
+    for (size_t i = 0; i < collected.size() && first + i < frame.cameras.size(); ++i) {
+      if (collected[i].TryGet() != canvas.camera) continue;
+      frame.cameras[first + i].canvas = canvas.quads;
+      frame.cameras[first + i].canvasDistance = canvas.distance;
+    }
+  }
 }
 
 void SceneFrame::AfterRender(Renderer&) { Camera::RunAfterRenderHooks(); }

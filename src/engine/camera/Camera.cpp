@@ -133,6 +133,8 @@ void Camera::CollectAll(FrameData& frame) {
   }
 }
 
+const std::vector<Ref<Camera>>& Camera::Collected() { return Drawn(); }
+
 void Camera::RunAfterRenderHooks() {
   std::vector<Ref<Camera>> drawn = Drawn();
   for (const Ref<Camera>& c : drawn) {

@@ -53,6 +53,8 @@ class Camera : public Component {
   static void CollectAll(FrameData& frame);
   // Runs the after-render hooks of the cameras CollectAll added: call once the frame is drawn.
   static void RunAfterRenderHooks();
+  // The cameras the last CollectAll added, in the order of their frame entries.
+  static const std::vector<Ref<Camera>>& Collected();
 
   static void Describe(Type<Camera>& type);
 

@@ -24,6 +24,28 @@ enum class ClearMode {
   Nothing     // draw over the target as it is
 };
 
+enum class StencilOp {
+  None,   // draw normally
+  Write,  // draw, and mark the texels the quad covers (texture alpha over 0.5) with `stencilRef`
+  TestEqual,    // draw only where the mark equals `stencilRef` (inside a mask)
+  TestNotEqual  // draw only where the mark differs from `stencilRef` (a cut-out: outside a mask)
+};
+
+// One overlay quad in screen pixels from the bottom left, rotated about its `pivot` (a share of
+// its size). Colours are straight alpha, multiplied with the texture; a null texture is white.
+struct UiQuad {
+  Rect rect;
+  const Texture* texture = nullptr;
+  Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
+  Vec4 color{1.0f};
+  float rotation = 0.0f;  // degrees, counter-clockwise
+  Vec2 pivot{0.5f, 0.5f};
+  StencilOp stencil = StencilOp::None;
+  uint8_t stencilRef = 1;
+  bool colorWrite = true;  // false: a mask that marks but does not show
+  bool clearMark = false;  // where it draws, the mark goes back to 0 (a cut-out's stencil op)
+};
+
 // View matrices look down +z in our left-handed space (glm::lookAtLH); projections map depth to
 // -1..1 (glm::perspectiveLH_NO, glm::orthoLH_NO). Cameras render in list order.
 struct CameraData {
@@ -35,6 +57,11 @@ struct CameraData {
   uint32_t cullingMask = 0xffffffffu;  // bit n draws layer n
   TexturePtr target;                   // null: the screen
   bool shadows = true;                 // whether this camera's draws sample the sun's shadow
+  // Camera canvases: quads in screen pixels on a plane `canvasDistance` metres in front of the
+  // camera, drawn in depth with what it sees (nearer scenery covers them), sorted among the
+  // blended surfaces by that distance.
+  std::vector<UiQuad> canvas;
+  float canvasDistance = 100.0f;
 };
 
 struct Lighting {
@@ -91,26 +118,6 @@ struct ParticleBatch {
   std::vector<Particle> particles;
   const Material* material = nullptr;
   int layer = 0;
-};
-
-enum class StencilOp {
-  None,      // draw normally
-  Write,     // draw, and mark the texels the quad covers (texture alpha over 0.5) with `stencilRef`
-  TestEqual  // draw only where the mark equals `stencilRef` (inside a mask)
-};
-
-// One overlay quad in screen pixels from the bottom left, rotated about its `pivot` (a share of
-// its size). Colours are straight alpha, multiplied with the texture; a null texture is white.
-struct UiQuad {
-  Rect rect;
-  const Texture* texture = nullptr;
-  Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
-  Vec4 color{1.0f};
-  float rotation = 0.0f;  // degrees, counter-clockwise
-  Vec2 pivot{0.5f, 0.5f};
-  StencilOp stencil = StencilOp::None;
-  uint8_t stencilRef = 1;
-  bool colorWrite = true;  // false: a mask that marks but does not show
 };
 
 struct FrameData {

@@ -16,13 +16,19 @@ void NavGate::Describe(Type<NavGate>& type) {
       .Field("size", &NavGate::size)
       .Field("open", &NavGate::open)
       .Field("area", &NavGate::area)
+      .Field("barrier", &NavGate::barrier)
       .Method("Open", &NavGate::Open)
       .Method("Close", &NavGate::Close)
       .Method("SetOpen", &NavGate::SetOpen);
 }
 
+void NavGate::Start() {
+  if (SceneObject* bar = barrier.TryGet()) bar->SetActive(!open);
+}
+
 void NavGate::SetOpen(bool isOpen) {
   open = isOpen;
+  if (SceneObject* bar = barrier.TryGet()) bar->SetActive(!open);
   NavigationSystem::Current().GateChanged(*this);
 }
 

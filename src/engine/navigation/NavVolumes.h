@@ -30,6 +30,8 @@ class NavGate final : public Component {
   Vec3 size{1.0f, 2.0f, 1.0f};
   bool open = true;
   int area = 0;
+  // Shown while the gate is shut and hidden while it is open: the bar or door a player sees.
+  Ref<SceneObject> barrier;
 
   static void Describe(Type<NavGate>& type);
 
@@ -38,6 +40,8 @@ class NavGate final : public Component {
   void SetOpen(bool isOpen);
 
  private:
+  void Start() override;
+
   friend class NavigationSystem;
   int gate_ = -1;    // its number in the baked mesh
   int bakedIn_ = 0;  // the mesh version it was baked into

@@ -167,7 +167,7 @@ void NavigationSystem::Agents(float dt) {
   // A gate's field may have been set by hand rather than through SetOpen.
   for (Ref<NavGate>& g : gates_)
     if (NavGate* gate = g.TryGet(); gate && gate->open != mesh_.IsGateOpen(gate->gate_))
-      GateChanged(*gate);
+      gate->SetOpen(gate->open);
   if (agents_.empty()) return;
   Mesh();
   std::vector<Ref<NavAgent>> agents = agents_;

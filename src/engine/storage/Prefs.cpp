@@ -1,6 +1,8 @@
 // Preferences held in a map and written whole when changed.
 #include "engine/storage/Prefs.h"
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -33,7 +35,13 @@ bool ReadStore(const std::filesystem::path& path, std::map<std::string, int, std
   if (json.is_discarded() || !json.is_object()) return false;
   std::map<std::string, int, std::less<>> values;
   for (auto it = json.begin(); it != json.end(); ++it) {
+    // Every value is an int: one of another kind, or too large for one, is damage.
     if (!it.value().is_number_integer()) return false;
+    if (it.value().is_number_unsigned()
+            ? it.value().get<std::uint64_t>() > std::numeric_limits<int>::max()
+            : it.value().get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                  it.value().get<std::int64_t>() > std::numeric_limits<int>::max())
+      return false;
     values[it.key()] = it.value().get<int>();
   }
   out = std::move(values);

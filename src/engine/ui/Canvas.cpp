@@ -1,14 +1,38 @@
 // Canvases, scalers and groups.
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
 #include "engine/ui/RectMath.h"
 
 namespace kw {
+namespace {
+
+std::vector<Canvas*>& Registry() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+}  // namespace
+
+// A canvas joins the registry when it is made and leaves it when its memory goes, so the list
+// never holds a dangling pointer whatever road the object took (load, copy, destroy, unload).
+Canvas::Canvas() { Registry().push_back(this); }
+
+Canvas::~Canvas() {
+  std::vector<Canvas*>& canvases = Registry();
+  canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
+}
+
+const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
 void Canvas::Describe(Type<Canvas>& type) {
   type.Field("renderMode", &Canvas::renderMode)
       .Field("sortingOrder", &Canvas::sortingOrder)
-      .Field("overrideSorting", &Canvas::overrideSorting);
+      .Field("overrideSorting", &Canvas::overrideSorting)
+      .Field("worldCamera", &Canvas::worldCamera)
+      .Field("planeDistance", &Canvas::planeDistance);
 }
 
 bool Canvas::IsRoot() const {

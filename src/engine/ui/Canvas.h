@@ -2,14 +2,18 @@
 // the screen, and groups that fade or lock a whole subtree.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace kw {
 
 enum class CanvasRenderMode {
   ScreenOverlay,  // over everything, including the pictures of camera canvases
-  ScreenCamera,   // over the 3D picture but under every overlay canvas
+  ScreenCamera,   // on a plane before `worldCamera`, in depth with its world; under overlays
 };
+
+class Camera;
 
 class Canvas : public Component {
  public:
@@ -18,8 +22,21 @@ class Canvas : public Component {
   int sortingOrder = 0;
   // A canvas inside another sorts by its own order only when this is set (always, for roots).
   bool overrideSorting = false;
+  // A camera canvas is drawn by this camera, `planeDistance` metres in front of it, so scenery
+  // nearer than that covers it; without a camera it draws like an overlay, under the overlays.
+  Ref<Camera> worldCamera;
+  float planeDistance = 100.0f;
+
+  Canvas();
+  ~Canvas() override;
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
 
   static void Describe(Type<Canvas>& type);
+
+  // Every canvas that exists, in the order they were made, so the interface finds its canvases
+  // without walking the scene each frame. Callers skip destroyed, hidden and disabled ones.
+  static const std::vector<Canvas*>& All();
 
   bool IsRoot() const;
   // The order it sorts by: its own, or that of the canvas it sits in.

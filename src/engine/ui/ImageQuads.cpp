@@ -157,6 +157,7 @@ void AppendQuad(const QuadPlacement& placement, Box rect, const Texture* texture
   quad.stencil = stencil.op;
   quad.stencilRef = stencil.ref;
   quad.colorWrite = stencil.colorWrite;
+  quad.clearMark = stencil.clearMark;
   out.push_back(quad);
 }
 

@@ -30,6 +30,7 @@ struct QuadStencil {
   StencilOp op = StencilOp::None;
   uint8_t ref = 1;
   bool colorWrite = true;
+  bool clearMark = false;
 };
 
 struct ImageLook {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/App.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/GlyphAtlas.h"
 
 namespace kw {
 namespace {
@@ -19,7 +21,9 @@ namespace {
 // The quads and touch targets of one sorting group (a root canvas, or a canvas inside one that
 // sorts by its own order).
 struct DrawGroup {
-  int mode = 0;  // camera canvases (0) under overlay canvases (1)
+  int mode = 0;              // camera canvases (0) under overlay canvases (1)
+  Camera* camera = nullptr;  // a camera canvas drawn in this camera's world
+  float distance = 0.0f;
   int order = 0;
   size_t sequence = 0;
   std::vector<UiQuad> quads;
@@ -29,6 +33,7 @@ struct DrawGroup {
 struct State {
   Vec2 screen{0.0f};
   std::vector<UiQuad> overlay;
+  std::vector<UiCameraCanvas> cameraCanvases;
   std::vector<UiHitTarget> targets;
 };
 
@@ -65,7 +70,7 @@ class Pass {
     rect->PlaceAsRoot(screen / factor);
 
     Visit visit;
-    if (drawing_) visit.group = NewGroup(canvas);
+    if (drawing_) visit.group = NewGroup(canvas, nullptr);
     if (visit.group) visit.context.out = &visit.group->quads;
     Inside(object, rect, visit);
   }
@@ -79,9 +84,21 @@ class Pass {
   std::deque<DrawGroup>& Groups() { return groups_; }
 
  private:
-  DrawGroup* NewGroup(const Canvas& canvas) {
+  // A canvas inside another draws the way its root does.
+  DrawGroup* NewGroup(const Canvas& canvas, const DrawGroup* outer) {
     DrawGroup& group = groups_.emplace_back();
-    group.mode = canvas.renderMode == CanvasRenderMode::ScreenCamera ? 0 : 1;
+    if (outer) {
+      group.mode = outer->mode;
+      group.camera = outer->camera;
+      group.distance = outer->distance;
+    } else {
+      group.mode = canvas.renderMode == CanvasRenderMode::ScreenCamera ? 0 : 1;
+      Camera* camera = canvas.worldCamera.TryGet();
+      if (group.mode == 0 && camera && camera->IsActiveAndEnabled()) {
+        group.camera = camera;
+        group.distance = canvas.planeDistance;
+      }
+    }
     group.order = canvas.EffectiveSortingOrder();
     group.sequence = groups_.size();
     return &group;
@@ -100,7 +117,7 @@ class Pass {
     auto* canvas = object.Get<Canvas>();
     if (canvas && !canvas->Enabled()) return;
     if (canvas && canvas->overrideSorting && visit.group) {
-      visit.group = NewGroup(*canvas);
+      visit.group = NewGroup(*canvas, visit.group);
       visit.context.out = &visit.group->quads;
     }
     Inside(object, rect, visit);
@@ -151,9 +168,10 @@ class Pass {
     if (auto* cutOut = dynamic_cast<CutOutMaskUI*>(&graphic)) {
       const Material& material = cutOut->RenderMaterial();
       if (material.GetFloat("_StencilComp") == kStencilCompNotEqual) {
-        // Marks count up with mask depth: "not the enclosing mask's mark" is the level outside.
-        const int outside = std::max(0, visit.context.maskDepth - 1);
-        context.stencil = {StencilOp::TestEqual, static_cast<uint8_t>(outside), true};
+        // Draws wherever the mark is not the enclosing mask's, and clears it there when the
+        // material's pass op says zero.
+        context.stencil = {StencilOp::TestNotEqual, static_cast<uint8_t>(visit.context.maskDepth),
+                           true, material.GetFloat("_StencilOp") == kStencilOpZero};
       }
     }
     if (mask) {
@@ -188,13 +206,32 @@ class Pass {
   std::deque<DrawGroup> groups_;
 };
 
-void CollectRootCanvases(SceneObject& object, std::vector<Canvas*>& out) {
-  if (!object.ActiveSelf() || object.Destroyed()) return;
-  if (auto* canvas = object.Get<Canvas>(); canvas && canvas->IsRoot()) {
-    if (canvas->Enabled()) out.push_back(canvas);
-    return;
+// Where an object sits in its scene's tree, as sibling indices from the root down: canvases of
+// equal order draw in this order, as they would if the tree were walked.
+std::vector<int> TreePlace(const SceneObject& object) {
+  std::vector<int> place;
+  for (const SceneObject* o = &object; o; o = o->Parent()) place.push_back(o->SiblingIndex());
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+// The root canvases that draw this frame, in tree order, from the canvas registry.
+std::vector<Canvas*> ShownRootCanvases() {
+  const Scene& scene = Scene::Current();
+  std::vector<std::pair<std::vector<int>, Canvas*>> found;
+  for (Canvas* canvas : Canvas::All()) {
+    if (!canvas->IsActiveAndEnabled()) continue;
+    SceneObject& object = canvas->Object();
+    if (object.Destroyed() || &object.GetScene() != &scene) continue;
+    if (object.Get<Canvas>() != canvas || !canvas->IsRoot()) continue;
+    found.emplace_back(TreePlace(object), canvas);
   }
-  for (SceneObject* child : object.Children()) CollectRootCanvases(*child, out);
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Canvas*> canvases;
+  canvases.reserve(found.size());
+  for (auto& entry : found) canvases.push_back(entry.second);
+  return canvases;
 }
 
 }  // namespace
@@ -202,11 +239,16 @@ void CollectRootCanvases(SceneObject& object, std::vector<Canvas*>& out) {
 void UiSystem::Update(Vec2 screen) {
   State& state = Current();
   state.screen = screen;
-  std::vector<Canvas*> canvases;
-  const std::vector<SceneObject*> roots = Scene::Current().Roots();
-  for (SceneObject* root : roots) CollectRootCanvases(*root, canvases);
+  const std::vector<Canvas*> canvases = ShownRootCanvases();
   Pass pass(true);
-  for (Canvas* canvas : canvases) pass.RootCanvas(*canvas, screen);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    // A label that made a glyph atlas grow or start afresh leaves earlier labels of the pass
+    // with coordinates of the old atlas: lay out again, now that every glyph has its room.
+    const uint64_t atlasChanges = GlyphAtlas::Changes();
+    pass = Pass(true);
+    for (Canvas* canvas : canvases) pass.RootCanvas(*canvas, screen);
+    if (GlyphAtlas::Changes() == atlasChanges) break;
+  }
 
   std::vector<DrawGroup*> groups;
   for (DrawGroup& group : pass.Groups()) groups.push_back(&group);
@@ -216,9 +258,19 @@ void UiSystem::Update(Vec2 screen) {
     return a->sequence < b->sequence;
   });
   state.overlay.clear();
+  state.cameraCanvases.clear();
   state.targets.clear();
   for (DrawGroup* group : groups) {
-    state.overlay.insert(state.overlay.end(), group->quads.begin(), group->quads.end());
+    std::vector<UiQuad>* out = &state.overlay;
+    if (group->camera) {
+      auto same = [&](const UiCameraCanvas& c) { return c.camera == group->camera; };
+      auto it = std::find_if(state.cameraCanvases.begin(), state.cameraCanvases.end(), same);
+      if (it == state.cameraCanvases.end()) {
+        it = state.cameraCanvases.insert(it, {group->camera, group->distance, {}});
+      }
+      out = &it->quads;
+    }
+    out->insert(out->end(), group->quads.begin(), group->quads.end());
   }
   for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
     state.targets.insert(state.targets.end(), (*group)->targets.rbegin(), (*group)->targets.rend());
@@ -226,6 +278,7 @@ void UiSystem::Update(Vec2 screen) {
 }
 
 const std::vector<UiQuad>& UiSystem::Overlay() { return Current().overlay; }
+const std::vector<UiCameraCanvas>& UiSystem::CameraCanvases() { return Current().cameraCanvases; }
 const std::vector<UiHitTarget>& UiSystem::Targets() { return Current().targets; }
 
 const UiHitTarget* UiSystem::Raycast(Vec2 screen) {

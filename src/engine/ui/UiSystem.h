@@ -10,6 +10,7 @@
 
 namespace kw {
 
+class Camera;
 class Canvas;
 class Graphic;
 class RectTransform;
@@ -23,6 +24,13 @@ struct UiHitTarget {
   bool blocked = false;               // a canvas group above it lets touches through
 };
 
+// The quads of the camera canvases one camera draws in its world, in drawing order.
+struct UiCameraCanvas {
+  Camera* camera = nullptr;
+  float distance = 100.0f;  // metres in front of the camera
+  std::vector<UiQuad> quads;
+};
+
 class UiSystem {
  public:
   // Lays out every shown canvas and rebuilds the overlay and the touch list. The frame calls it
@@ -30,6 +38,8 @@ class UiSystem {
   static void Update(Vec2 screen);
   // The overlay quads of the last update, in drawing order.
   static const std::vector<UiQuad>& Overlay();
+  // The quads of camera canvases that have a camera, one entry a camera, as of the last update.
+  static const std::vector<UiCameraCanvas>& CameraCanvases();
   // Everything a touch can land on, topmost first.
   static const std::vector<UiHitTarget>& Targets();
   // The topmost element under a screen point, or null.

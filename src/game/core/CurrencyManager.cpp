@@ -3,6 +3,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/storage/Prefs.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/EventSystem.h"
@@ -51,7 +55,9 @@ void CurrencyManager::AddCashRewarded(int amount) { ChangeBy(amount, TutorialSte
 void CurrencyManager::ChangeBy(int amount, bool flyCoins) {
   if (flyCoins && _cashAnimation) _cashAnimation->AddFood();
   lastCash = currentCash;
-  currentCash += amount;
+  // The balance stays between nothing and the most a counter can hold, whatever is added.
+  currentCash = static_cast<int>(std::clamp<std::int64_t>(
+      static_cast<std::int64_t>(currentCash) + amount, 0, std::numeric_limits<int>::max()));
   SaveCash();
   CallLater(&CurrencyManager::UpdateUI, kCounterDelay);
 }
@@ -81,10 +87,12 @@ void CurrencyManager::SaveCash() {
   Prefs::Save();
 }
 
-void CurrencyManager::LoadCash() { currentCash = Prefs::GetInt(CashKey, 0); }
+// A negative stored balance can only come from a damaged or edited file: it reads as nothing.
+void CurrencyManager::LoadCash() { currentCash = std::max(Prefs::GetInt(CashKey, 0), 0); }
 
 void CurrencyManager::Cash() {
-  currentCash += defaultCash;
+  currentCash = static_cast<int>(std::min<std::int64_t>(
+      static_cast<std::int64_t>(currentCash) + defaultCash, std::numeric_limits<int>::max()));
   SaveCash();
   LoadCash();
   UpdateUI();

@@ -56,6 +56,19 @@ void SetAgentSpeed(DogBehaviour& dog, float speed) {
   if (dog.navMeshAgent) dog.navMeshAgent->speed = speed;
 }
 
+// The dog adopted last, when the player has not named it yet.
+DogBehaviour* UnnamedRescuedDog() {
+  CharacterSpawner* roster = CharacterSpawner::Instance();
+  GameManager* hub = GameManager::Instance();
+  if (!roster || !hub || roster->ownedDogs.empty()) return nullptr;
+  const DogProp& last = roster->ownedDogs.back();
+  if (last.isNameSet) return nullptr;
+  for (const Ref<DogBehaviour>& dog : hub->Dogs) {
+    if (dog && dog->Object().name.find(last.Name) != std::string::npos) return dog.Get();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void GameManager::BackTo_TopDownView1() {
@@ -162,11 +175,11 @@ void GameManager::WalkReturn() {
     }
     Destroy(walk->dogToRes->Object());
   }
+  // The rescue itself adopted the stray; coming home only offers to name it, once.
   if (walk && walk->isRescued && !Onwalk && TutorialOver()) {
-    CharacterSpawner* roster = CharacterSpawner::Instance();
-    Ref<DogBehaviour> adopted = roster ? roster->OwnNewDog() : Ref<DogBehaviour>{};
-    if (ui && ui->dogNamePopUp) {
-      ui->dogNamePopUp->dog = adopted;
+    DogBehaviour* unnamed = UnnamedRescuedDog();
+    if (unnamed && ui && ui->dogNamePopUp) {
+      ui->dogNamePopUp->dog = *unnamed;
       ui->dogNamePopUp->Object().Show();
     }
     walk->isRescued = false;

@@ -172,10 +172,10 @@ void GameManager::PlaceDogAt(DogBehaviour& dog, SceneObject& pose) {
   if (dog.animator) dog.animator->Play("idleStand");
 }
 
-// The scene search gives the dogs newest first; the cards list them in the order they came home.
+// The cards list the dogs in the order they came home: the starter first, then each rescue. The
+// scene search gives them in that order already (the roster makes them in the order of its file).
 void GameManager::initializeDogs() {
   ListDogsForCards();
-  std::reverse(Dogs.begin(), Dogs.end());
   for (const Ref<Button>& card : dogSelectionBtn) {
     if (!card) continue;
     if (auto* properties = card->Object().Get<DogUiProperties>()) {

@@ -3,6 +3,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/storage/Prefs.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Graphic.h"
@@ -15,7 +19,10 @@ int LevelManager::Threshold(const std::vector<int>& thresholds, int level) {
   if (level < 1 || thresholds.empty()) return 0;
   const int count = static_cast<int>(thresholds.size());
   if (level <= count) return thresholds[level - 1];
-  return thresholds.back() + (level - count) * kXpPerExtraLevel;
+  // Wide enough for any level a stored preference can name.
+  const std::int64_t total =
+      thresholds.back() + static_cast<std::int64_t>(level - count) * kXpPerExtraLevel;
+  return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 int LevelManager::CalculateXPToNextLevel(int level) const { return Threshold(xpLevel, level); }
@@ -28,8 +35,9 @@ void LevelManager::Start() {
 }
 
 void LevelManager::AddXP(int xpAmount) {
-  currentXP += xpAmount;
-  while (currentXP >= xpToNextLevel) LevelUp();
+  currentXP = static_cast<int>(std::clamp<std::int64_t>(
+      static_cast<std::int64_t>(currentXP) + xpAmount, 0, std::numeric_limits<int>::max()));
+  while (currentXP >= xpToNextLevel && currentLevel < kMaxLevel) LevelUp();
   UpdateUI();
   SaveData();
 }
@@ -80,9 +88,10 @@ void LevelManager::SaveData() {
   Prefs::Save();
 }
 
+// A stored level or total out of reach of play (a damaged or edited file) is brought back in range.
 void LevelManager::ReadData() {
-  if (Prefs::HasKey(LevelKey)) currentLevel = Prefs::GetInt(LevelKey, 1);
-  if (Prefs::HasKey(XPKey)) currentXP = Prefs::GetInt(XPKey, 0);
+  if (Prefs::HasKey(LevelKey)) currentLevel = std::clamp(Prefs::GetInt(LevelKey, 1), 1, kMaxLevel);
+  if (Prefs::HasKey(XPKey)) currentXP = std::max(Prefs::GetInt(XPKey, 0), 0);
 }
 
 void LevelManager::ResetLevel() {

@@ -39,6 +39,7 @@ class LevelManager : public Singleton<LevelManager> {
 
  private:
   static constexpr int kXpPerExtraLevel = 240;
+  static constexpr int kMaxLevel = 999;  // levels stop rising here
   static constexpr float kFillSeconds = 0.5f;
 
   void Start() override;

@@ -15,7 +15,7 @@ namespace kw {
 namespace {
 
 // The main texture's scale (x, y) and offset (z, w).
-constexpr const char* kOffsetProperty = "_MainTex_ST";
+constexpr const char* kOffsetProperty = "_MainTex";  // the renderer scrolls its texture offset
 
 }  // namespace
 
@@ -70,8 +70,7 @@ void SmoothShake::Describe(Type<SmoothShake>& type) {
 void animatedwater::Start() {
   if (auto* renderer = Object().Get<MeshRenderer>()) {
     if (Material* material = renderer->OwnMaterial()) {
-      const Vec4 st = material->GetColor(kOffsetProperty, Vec4(1.0f, 1.0f, 0.0f, 0.0f));
-      offset_ = Vec2(st.z, st.w);
+      offset_ = material->GetTextureOffset(kOffsetProperty);
     }
   }
 }
@@ -80,7 +79,7 @@ void animatedwater::FixedUpdate() {
   offset_ += Vec2(speedX, speedY) * Time::fixedDeltaTime;
   if (auto* renderer = Object().Get<MeshRenderer>()) {
     if (Material* material = renderer->OwnMaterial()) {
-      material->SetColor(kOffsetProperty, Vec4(1.0f, 1.0f, offset_.x, offset_.y));
+      material->SetTextureOffset(kOffsetProperty, offset_);
     }
   }
 }

@@ -203,7 +203,11 @@ void DogBehaviour::Describe(Type<DogBehaviour>& type) {
       .Method("GiveFoodToMe", &DogBehaviour::GiveFoodToMe)
       .Method("Back", &DogBehaviour::Back)
       .Method("Okay", &DogBehaviour::Okay)
-      .Method("selectAndTakeToFood", &DogBehaviour::selectAndTakeToFood);
+      .Method("selectAndTakeToFood", &DogBehaviour::selectAndTakeToFood)
+      .Method("PlayParticles", &DogBehaviour::PlayParticles)
+      .Method("StopParticles", &DogBehaviour::StopParticles)
+      .Method("ChangeAgentState", &DogBehaviour::ChangeAgentState)
+      .Method("OnRotate", &DogBehaviour::OnRotate);
 }
 
 }  // namespace kw

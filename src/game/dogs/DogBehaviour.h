@@ -19,6 +19,7 @@ namespace kw {
 
 class Animator;
 class NavAgent;
+class PickUp;
 class SkinnedMeshRenderer;
 
 // Marks a dog whose model uses the newer rig.
@@ -85,6 +86,7 @@ class DogBehaviour : public Component {
   Vec3 pos{0.0f};
   Vec3 rotation{0.0f};
   Ref<SceneObject> _Ball;
+  Ref<PickUp> _pickUp;  // the dig spot this dog digs at, whose dirt its dig clip throws
   float walkTime = 25.0f;
   bool SleepTime = true;
 
@@ -140,6 +142,15 @@ class DogBehaviour : public Component {
   void Back();
   void Okay() {}
   void selectAndTakeToFood() {}
+
+  // Digging and fetch, kept in DogFetch.cpp.
+  void PlayParticles();
+  void StopParticles();
+  void PickBall(Ref<SceneObject> Ball);
+  void ChangeAgentState(bool state);
+  Routine CheckISReachToBall();
+  Routine ReturnToPlayer();
+  void OnRotate();
 
  private:
   static constexpr float kTickSeconds = 1.0f;

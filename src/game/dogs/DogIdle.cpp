@@ -296,13 +296,13 @@ void DogBehaviour::TapToWalk() {
   StartIdle(RandomBehaviorLoop(0, 0, true));
 }
 
-// A press on a dog at the home selects it, as its card would.
+// A press on a dog in the garden selects it, as its card would, while the row of corner buttons
+// is up (the garden's own view). The dog that is already selected opens its view again. A press
+// on a control never gets here: the interface takes it first.
 void DogBehaviour::OnPointerDown(PointerEvent&) {
   GameManager* hub = GameManager::Instance();
-  if (!hub || !Enabled() || hub->Onwalk || hub->miniGameStarted || IsSelected()) return;
-  const bool topDown = hub->mainCamera && hub->mainCamera->Shown();
-  const bool petting = hub->PeatPOpUp && hub->PeatPOpUp->Shown();
-  if (topDown || petting) OnclickOnME();
+  if (!hub || !Enabled() || hub->Onwalk || hub->miniGameStarted) return;
+  if (hub->PeatPOpUp && hub->PeatPOpUp->Shown()) OnclickOnME();
 }
 
 void DogBehaviour::CheckForNamePopUp() {

@@ -14,6 +14,7 @@ namespace kw {
 namespace {
 constexpr float kTick = 1.0f;
 constexpr float kRetryWait = 5.0f;
+constexpr const char* kSearchingText = "Finding an ad for you...";
 }  // namespace
 
 void AdsRespnseHandle::Awake() {
@@ -142,7 +143,18 @@ void AdsRespnseHandle::LoadInterstitialAd() {
   if (AdMediationManager* manager = Manager()) manager->LoadInterstitial();
 }
 
+// The retry panel opens afresh each time: spinning, with its first words and without the
+// buttons a failed try leaves shown.
 void AdsRespnseHandle::CheckForLoadingRV() {
+  if (SceneObject* panel = rvRetryPanel.TryGet(); panel && !panel->Children().empty()) {
+    SceneObject* body = panel->Children()[0];
+    const auto& parts = body->Children();
+    if (parts.size() > 1)
+      if (Rotation* spinner = parts[1]->Get<Rotation>()) spinner->SetEnabled(true);
+    SetPanelText(body, 0, kSearchingText);
+    for (size_t i = 2; i < 4 && i < parts.size(); ++i) parts[i]->Hide();
+    panel->Show();
+  }
   if (hasRvLoad_) StopRoutine(_rVloadCouroutine);
   _rVloadCouroutine = StartRoutine(LoadRV());
   hasRvLoad_ = true;

@@ -42,21 +42,19 @@ void CrossPromotionNativeAD::ShowName() {
     gameLabel->text = totalGames[currentGameIndex].gameName;
 }
 
+// Switches once the animator's state for the game on show is nearly done; the next state shows
+// the next game. Without an animator the banner keeps its first game.
 Routine CrossPromotionNativeAD::Rotate() {
-  float cycle = 0.0f;
   for (;;) {
     Animator* a = animator.TryGet();
-    const float done = a ? a->GetCurrentStateInfo().normalizedTime : cycle / cycleSeconds;
-    if (done >= kCycleDone) {
-      if (nextGameIndex >= static_cast<int>(gameIndex.size())) nextGameIndex = 0;
+    if (a && a->GetCurrentStateInfo(0).normalizedTime >= kCycleDone) {
+      if (nextGameIndex < 0 || nextGameIndex >= static_cast<int>(gameIndex.size()))
+        nextGameIndex = 0;
       currentGameIndex = gameIndex[nextGameIndex];
-      if (a) a->SetInteger("GameIndex", currentGameIndex);
-      ShowName();
-      cycle = 0.0f;
+      a->SetInteger("GameIndex", currentGameIndex);
       nextGameIndex = (nextGameIndex + 1) % static_cast<int>(gameIndex.size());
       co_await Seconds(kAfterSwitch);
     } else {
-      cycle += kPoll;
       co_await Seconds(kPoll);
     }
   }
@@ -77,9 +75,9 @@ void CrossPromotionNativeAD::Describe(Type<CrossPromotionNativeAD>& type) {
       .Field("currentGameBundleID", &CrossPromotionNativeAD::currentGameBundleID)
       .Field("gameIndex", &CrossPromotionNativeAD::gameIndex)
       .Field("ownBundleID", &CrossPromotionNativeAD::ownBundleID)
-      .Field("gameLabel", &CrossPromotionNativeAD::gameLabel)
-      .Field("cycleSeconds", &CrossPromotionNativeAD::cycleSeconds);
-  type.Method("OpenGameLink", &CrossPromotionNativeAD::OpenGameLink);
+      .Field("gameLabel", &CrossPromotionNativeAD::gameLabel);
+  type.Method("OpenGameLink", &CrossPromotionNativeAD::OpenGameLink)
+      .Method("ShowName", &CrossPromotionNativeAD::ShowName);
 }
 
 }  // namespace kw

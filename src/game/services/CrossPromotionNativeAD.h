@@ -36,15 +36,15 @@ class CrossPromotionNativeAD : public Component {
   std::vector<int> gameIndex;
   // This app's own package id, never promoted to itself.
   std::string ownBundleID = "org.example.kennelwick";
-  // The name of the game on show; without an animator, one cycle of this many seconds stands for
-  // the banner's animation.
+  // The label that shows the name of the game on show.
   Ref<Label> gameLabel;
-  float cycleSeconds = 4.0f;
+
+  // Writes the name of the game on show; the animator's states call it as each game comes in.
+  void ShowName();
 
  private:
   void OnEnable() override;
   Routine Rotate();
-  void ShowName();
 };
 
 }  // namespace kw

@@ -13,6 +13,7 @@
 #include "game/core/UIManager.h"
 #include "game/dogs/CharacterSpawner.h"
 #include "game/dogs/DogBehaviour.h"
+#include "game/services/ReviewManagerHandle.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/walk/rescueBehaviour.h"
 #include "game/walk/walkBehaviour.h"
@@ -27,6 +28,9 @@ Animator* AnimatorOf(const Ref<SceneObject>& dog) {
 }
 
 NavAgent* AgentOf(const Ref<SceneObject>& dog) { return dog ? dog->Get<NavAgent>() : nullptr; }
+
+// The owned counts at which a rescue asks the store for a review.
+bool IsReviewMilestone(int owned) { return owned == 1 || owned == 4 || owned == 7 || owned == 9; }
 
 }  // namespace
 
@@ -163,9 +167,22 @@ Routine PositionBehaviour::CheckDistance() {
 void PositionBehaviour::StartAround() {
   if (!RescuDog) {
     SetEnabled(false);
+    LeaveWithoutStray();
     return;
   }
   OnRescued();
+}
+
+// The stray is gone before the two could lie down: there is nobody to adopt, and the walk's way
+// home must stay in reach though the walk group is hidden.
+void PositionBehaviour::LeaveWithoutStray() {
+  walkManager* walk = walkManager::Instance();
+  if (walk) {
+    walk->isRescued = false;
+    walk->CanvasUnParent();
+  }
+  if (UIManager* ui = UIManager::Instance(); ui && ui->BackBtnFromPlay) ui->BackBtnFromPlay->Show();
+  if (Animator* animator = AnimatorOf(selectedDog)) animator->Play("idleStand");
 }
 
 void PositionBehaviour::OnRescued() {
@@ -182,7 +199,13 @@ void PositionBehaviour::OnRescued() {
   }
   if (UIManager* ui = UIManager::Instance(); ui && ui->RescuedBtn) ui->RescuedBtn->Show();
   if (walkManager* walk = walkManager::Instance()) walk->CanvasUnParent();
-  // Part of the rescue that the return home completes: the roster adopts the stray once, there.
+  // The stray is one of the home's dogs from now on; the way home only offers its naming.
+  CharacterSpawner* roster = CharacterSpawner::Instance();
+  if (!roster) return;
+  roster->OwnNewDog();
+  if (IsReviewMilestone(static_cast<int>(roster->ownedDogs.size()))) {
+    if (ReviewManagerHandle* review = ReviewManagerHandle::Instance()) review->ReviewRequest();
+  }
 }
 
 void PositionBehaviour::Describe(Type<PositionBehaviour>& type) {

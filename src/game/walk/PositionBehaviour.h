@@ -38,6 +38,7 @@ class PositionBehaviour : public Component {
   Routine CheckDistance();
   void StartAround();
   void OnRescued();
+  void LeaveWithoutStray();
 };
 
 }  // namespace kw

@@ -1,8 +1,11 @@
 // Registers the walk's component types with the engine.
 #include "engine/scene/TypeRegistry.h"
+#include "game/walk/CloseUpCover.h"
 #include "game/walk/HoldControl.h"
 #include "game/walk/PositionBehaviour.h"
+#include "game/walk/RopeParts.h"
 #include "game/walk/SmoothAgentMovement.h"
+#include "game/walk/TrailKeeper.h"
 #include "game/walk/rescueBehaviour.h"
 #include "game/walk/rope/RetractableRope.h"
 #include "game/walk/rope/RigidRopes.h"
@@ -32,6 +35,12 @@ void RegisterWalkTypes(TypeRegistry& registry) {
   registry.Add<RetractableRope>("RetractableRope");
   registry.Add<CameraMover>("CameraMover");
   registry.Add<Rotator>("Rotator");
+  registry.Add<SetPositionAndParent>("SetPositionAndParent");
+  registry.Add<RopeController>("RopeController");
+  registry.Add<RopeEndPositionSet>("RopeEndPositionSet");
+  registry.Add<TalkManager>("TalkManager");
+  registry.Add<UncleJoeAI>("UncleJoeAI");
+  registry.Add<CloseUpCover>("CloseUpCover");
 }
 
 }  // namespace kw

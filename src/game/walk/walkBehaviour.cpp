@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIManager.h"
 #include "game/dogs/DogBehaviour.h"
+#include "game/walk/JumpForward.h"
 #include "game/walk/walkManager.h"
 
 namespace kw {
@@ -114,8 +115,15 @@ void walkBehaviour::Update() {
   }
 }
 
-// The hoop's own jump takes over from here; with no hoop to jump, the walk simply goes on.
-void walkBehaviour::Jump() { forcedJump = false; }
+// The hoop jump on the walker takes over from here; with none, the walk simply goes on.
+void walkBehaviour::Jump() {
+  JumpForward* jumper = _dOG ? _dOG->Object().Get<JumpForward>() : nullptr;
+  if (jumper) {
+    jumper->Jump();
+  } else {
+    forcedJump = false;
+  }
+}
 
 void walkBehaviour::UpdateDogMovement() {
   speed += Time::deltaTime;

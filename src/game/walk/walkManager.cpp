@@ -12,10 +12,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/ItemFoundDetail.h"
 #include "game/core/LoadingScreen.h"
+#include "game/core/ReferenceManager.h"
 #include "game/core/UIManager.h"
 #include "game/dogs/CharacterSpawner.h"
 #include "game/dogs/DogBehaviour.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/walk/CloseUpCover.h"
 #include "game/walk/rescueBehaviour.h"
 #include "game/walk/walkBehaviour.h"
 
@@ -27,6 +29,7 @@ const Vec3 kRopeStartLocal{0.11f, -0.17f, 0.78f};  // the hand, under the walk c
 const Vec3 kNeckOffset{0.0f, 0.02f, 0.02f};        // the collar ring, just off the neck socket
 constexpr float kGrowth = 0.15f;  // each drumstick makes the walker this much bigger
 constexpr float kGrowSeconds = 0.5f;
+constexpr float kCloseUpReach = 60.0f;  // metres the stray's close-up sees
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -44,6 +47,14 @@ SceneObject* FindDescendant(SceneObject& root, std::string_view name) {
     if (SceneObject* found = FindDescendant(*child, name)) return found;
   }
   return nullptr;
+}
+
+// The stray's close-up fills the screen: the walk camera rests under it, and it sees only the
+// stretch of trail behind the stray.
+void CloseUp(const Ref<SceneObject>& view) {
+  if (!view) return;
+  if (!view->Get<CloseUpCover>()) view->Add<CloseUpCover>();
+  if (auto* camera = view->Get<Camera>()) camera->farClipPlane = kCloseUpReach;
 }
 
 }  // namespace
@@ -110,6 +121,7 @@ void walkManager::WalkNow() {
   if (hub->angryBarFiller) {
     if (SceneObject* meter = hub->angryBarFiller->Parent()) meter->Hide();
   }
+  if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->onStartWalk();
 }
 
 void walkManager::OnEnable() {
@@ -182,6 +194,7 @@ void walkManager::DisplayDogToRescue() {
     dogToRes = *dog;
     watch->DogSprite = dog->DogSprite;
     if (!watch->MycAM) watch->MycAM = dog->dogOnlyCam;
+    CloseUp(watch->MycAM);
     // Not a home dog yet: its needs and wandering stay still while it waits on the trail.
     dog->SetEnabled(false);
   }
@@ -214,6 +227,34 @@ void walkManager::CanvasSetParent() {
 
 void walkManager::ResetFreeLook() {
   if (_FreeLook) _FreeLook->Object().transform.localPosition = Vec3(-675.9f, -80.3f, 6.57f);
+}
+
+void walkManager::StartPlay1() {
+  GameManager* hub = GameManager::Instance();
+  if (!hub) return;
+  UIManager* ui = UIManager::Instance();
+  ReferenceManager* refs = ReferenceManager::Instance();
+  const bool boneOut = refs && refs->bONE && refs->bONE->Shown();
+  if (!hub->Onwalk || boneOut) {
+    SetShown(PlayCam, true);
+    SetShown(hub->DogNeedsOption, false);
+    if (ui) SetShown(ui->RescuedBtn, false);
+    SetShown(hub->mainCamera, false);
+    hub->FoodPoint = DogPoint;
+    hub->SelectAWalk(0);
+    SetShown(hub->PeatPOpUp, false);
+    if (ui) SetShown(ui->BackBtnFromPlay, false);
+    if (hub->angryBarFiller) {
+      if (SceneObject* meter = hub->angryBarFiller->Parent()) meter->Hide();
+    }
+    if (hub->SelectedDog) hub->SelectedDog->CheckBoredQuest();
+    return;
+  }
+  if (ItemFoundDetail* popups = ItemFoundDetail::Instance()) {
+    popups->ShowFoundItemPopUP(
+        "No access", "You have to go back to home to perform this action", "Home", nullptr, false,
+        [hub] { hub->BackTo_TopDownView1(); }, nullptr, std::string("Later"), true);
+  }
 }
 
 void walkManager::Update() {
@@ -273,7 +314,8 @@ void walkManager::Describe(Type<walkManager>& type) {
       .Method("UpdatePositions", &walkManager::UpdatePositions)
       .Method("CanvasUnParent", &walkManager::CanvasUnParent)
       .Method("CanvasSetParent", &walkManager::CanvasSetParent)
-      .Method("ResetFreeLook", &walkManager::ResetFreeLook);
+      .Method("ResetFreeLook", &walkManager::ResetFreeLook)
+      .Method("StartPlay1", &walkManager::StartPlay1);
 }
 
 }  // namespace kw

@@ -55,6 +55,8 @@ class walkManager : public Singleton<walkManager> {
   void CanvasSetParent();
   bool CheckIsHungry();
   void ResetFreeLook();
+  // Fetch with the toy: at home, or on the trail with the toy that was dug up.
+  void StartPlay1();
 
  private:
   static constexpr float kSwitchDelay = 1.0f;  // seconds: the curtain is closed by then

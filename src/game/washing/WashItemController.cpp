@@ -209,7 +209,11 @@ void cleaningItemPorperties::BuyClick(int) {
 
 void cleaningItemPorperties::CleaningItemAD() {
   if (AdsRespnseHandle* ads = AdsRespnseHandle::Instance()) {
-    ads->ShowRewardedAd([this] { CleaningItemRv(); });
+    // The reward comes frames later: the card may be gone by then, with its panel or the scene.
+    Ref<cleaningItemPorperties> card = *this;
+    ads->ShowRewardedAd([card] {
+      if (card) card->CleaningItemRv();
+    });
   }
 }
 

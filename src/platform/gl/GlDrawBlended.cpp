@@ -27,7 +27,7 @@ void GlRenderer::DrawBlended(const FrameData& frame, Pass& pass, const std::vect
   struct Entry {
     float distance;
     int queue;
-    int kind;  // 0 item, 1 line, 2 particles
+    int kind;  // 0 item, 1 line, 2 particles, 3 the camera's canvases
     int index;
   };
   std::vector<Entry> entries;
@@ -57,6 +57,9 @@ void GlRenderer::DrawBlended(const FrameData& frame, Pass& pass, const std::vect
     c /= static_cast<float>(batch.particles.size());
     entries.push_back({distanceTo(c), batch.material->renderQueue, 2, static_cast<int>(i)});
   }
+  if (pass.camera && !pass.camera->canvas.empty()) {
+    entries.push_back({pass.camera->canvasDistance, 3000, 3, 0});
+  }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.distance != b.distance) return a.distance > b.distance;
     return a.queue < b.queue;
@@ -66,6 +69,10 @@ void GlRenderer::DrawBlended(const FrameData& frame, Pass& pass, const std::vect
   for (const Entry& e : entries) {
     if (e.kind == 0) {
       DrawOne(frame, pass, e.index, *pass.stats);
+      continue;
+    }
+    if (e.kind == 3) {
+      DrawCameraCanvas(pass);
       continue;
     }
     vertices.clear();
@@ -152,12 +159,31 @@ void GlRenderer::SmoothEdges(const gl::Surface& from, gl::Surface& to) {
   glEnable(GL_DEPTH_TEST);
 }
 
+void GlRenderer::DrawCameraCanvas(Pass& pass) {
+  // The plane's depth: a point that far ahead of the camera, through its projection.
+  const Vec4 clip = pass.projection * Vec4(0.0f, 0.0f, pass.camera->canvasDistance, 1.0f);
+  const float depth = std::clamp(clip.z / clip.w, -1.0f, 1.0f);
+  // Quads are screen pixels of the whole target; the camera's scissor still bounds them.
+  glViewport(0, 0, pass.targetWidth, pass.targetHeight);
+  DrawQuads(pass.camera->canvas, pass.targetWidth, pass.targetHeight, &depth, *pass.stats);
+  glViewport(pass.viewport[0], pass.viewport[1], pass.viewport[2], pass.viewport[3]);
+  glEnable(GL_SCISSOR_TEST);
+}
+
 void GlRenderer::DrawOverlay(const FrameData& frame, gl::Surface& surface) {
   if (frame.overlay.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.DrawTarget());
+  glViewport(0, 0, surface.width, surface.height);
+  glDisable(GL_SCISSOR_TEST);
+  DrawQuads(frame.overlay, surface.width, surface.height, nullptr, stats_);
+}
+
+void GlRenderer::DrawQuads(const std::vector<UiQuad>& quads, int width, int height,
+                           const float* depth, RenderStats& stats) {
   std::vector<DynamicVertex> vertices;
   std::vector<uint32_t> indices;
-  vertices.reserve(frame.overlay.size() * 4);
-  for (const UiQuad& q : frame.overlay) {
+  vertices.reserve(quads.size() * 4);
+  for (const UiQuad& q : quads) {
     const Vec2 size(q.rect.width, q.rect.height);
     const Vec2 origin(q.rect.x, q.rect.y);
     const Vec2 pivot = origin + size * q.pivot;
@@ -172,29 +198,34 @@ void GlRenderer::DrawOverlay(const FrameData& frame, gl::Surface& surface) {
     }
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, surface.DrawTarget());
-  glViewport(0, 0, surface.width, surface.height);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_DEPTH_TEST);
+  if (depth) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glStencilMask(0xff);
   glClear(GL_STENCIL_BUFFER_BIT);
   const gl::Program& p = Use(ProgramKind::Overlay, false, false);
-  glUniform2f(p.screen, static_cast<float>(surface.width), static_cast<float>(surface.height));
-  // The overlay reads x and y of the position stream; its z stays 0.
+  glUniform2f(p.screen, static_cast<float>(width), static_cast<float>(height));
+  glUniform1f(p.depth, depth ? *depth : 0.0f);
+  // The quads read x and y of the position stream; its z stays 0.
   StreamDynamic(vertices, indices);
   // Runs of quads that share a texture and a stencil state draw together.
-  for (size_t i = 0; i < frame.overlay.size();) {
-    const UiQuad& q = frame.overlay[i];
+  const auto sameState = [](const UiQuad& a, const UiQuad& b) {
+    return a.texture == b.texture && a.stencil == b.stencil && a.stencilRef == b.stencilRef &&
+           a.colorWrite == b.colorWrite && a.clearMark == b.clearMark;
+  };
+  for (size_t i = 0; i < quads.size();) {
+    const UiQuad& q = quads[i];
     size_t j = i + 1;
-    while (j < frame.overlay.size() && frame.overlay[j].texture == q.texture &&
-           frame.overlay[j].stencil == q.stencil && frame.overlay[j].stencilRef == q.stencilRef &&
-           frame.overlay[j].colorWrite == q.colorWrite) {
-      ++j;
-    }
+    while (j < quads.size() && sameState(quads[j], q)) ++j;
     BindTexture(0, q.texture);
+    const GLenum passed = q.clearMark ? GL_ZERO : GL_KEEP;
     switch (q.stencil) {
       case StencilOp::None:
         glDisable(GL_STENCIL_TEST);
@@ -207,7 +238,12 @@ void GlRenderer::DrawOverlay(const FrameData& frame, gl::Surface& surface) {
       case StencilOp::TestEqual:
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, q.stencilRef, 0xff);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glStencilOp(GL_KEEP, GL_KEEP, passed);
+        break;
+      case StencilOp::TestNotEqual:
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_NOTEQUAL, q.stencilRef, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, passed);
         break;
     }
     glUniform1f(p.alphaClip, q.stencil == StencilOp::Write ? 0.5f : -1.0f);
@@ -215,14 +251,15 @@ void GlRenderer::DrawOverlay(const FrameData& frame, gl::Surface& surface) {
     glColorMask(write, write, write, write);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((j - i) * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(i * 6 * sizeof(uint32_t)));
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<long long>(2 * (j - i));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<long long>(2 * (j - i));
     i = j;
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
   glBindVertexArray(0);
 }
 

@@ -58,6 +58,9 @@ struct GlRenderer::Pass {
   bool shadowPass = false;
   uint32_t mask = 0xffffffffu;
   RenderStats* stats = nullptr;
+  const CameraData* camera = nullptr;  // null in the sun's passes
+  int targetWidth = 0, targetHeight = 0;
+  int viewport[4] = {0, 0, 0, 0};
 };
 
 }  // namespace kw

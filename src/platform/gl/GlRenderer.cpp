@@ -251,6 +251,10 @@ void GlRenderer::RenderCamera(const FrameData& frame, const CameraData& camera) 
   const int x = static_cast<int>(r.x * surface->width), y = static_cast<int>(r.y * surface->height);
   const int w = std::max(1, static_cast<int>(r.width * surface->width));
   const int h = std::max(1, static_cast<int>(r.height * surface->height));
+  pass.camera = &camera;
+  pass.targetWidth = surface->width;
+  pass.targetHeight = surface->height;
+  pass.viewport[0] = x, pass.viewport[1] = y, pass.viewport[2] = w, pass.viewport[3] = h;
   glBindFramebuffer(GL_FRAMEBUFFER, surface->DrawTarget());
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);

@@ -67,6 +67,11 @@ class GlRenderer : public Renderer {
   void DrawInstanced(const FrameData& frame, Pass& pass, const std::vector<int>& group,
                      RenderStats& stats);
   void DrawOverlay(const FrameData& frame, gl::Surface& surface);
+  void DrawCameraCanvas(Pass& pass);
+  // Screen-pixel quads with their stencil marks into the bound target of `width` x `height`;
+  // `depth` null draws over everything, else at that depth, behind nearer scenery.
+  void DrawQuads(const std::vector<UiQuad>& quads, int width, int height, const float* depth,
+                 RenderStats& stats);
   void SmoothEdges(const gl::Surface& from, gl::Surface& to);
   void SetFrameUniforms(const gl::Program& p, const FrameData& frame, const Pass& pass);
   void SetMaterial(const gl::Program& p, const Material& m, const Pass& pass, bool receiveShadows);

@@ -137,9 +137,15 @@ void main() {
   if (uUseMask > 0.5) {
     // The mask's alpha is how clean the coat is there: 0 shows the dirt, 1 the clean coat.
     float clean = texture(uMaskTex, vMaskUv).a;
-    vec4 dirt = uUseDirtTex > 0.5 ? texture(uDirtTex, vUv) * vec4(uDirtColor.rgb, 1.0)
-                                  : vec4(albedo.rgb * uDirtColor.rgb, albedo.a);
-    albedo = mix(mix(albedo, dirt, uDirtColor.a), albedo, clean);
+    // A dirt texture's own alpha says where it lies (clumps of lather, say), over the tint's.
+    float cover = uDirtColor.a;
+    vec4 dirt = vec4(albedo.rgb * uDirtColor.rgb, albedo.a);
+    if (uUseDirtTex > 0.5) {
+      vec4 look = texture(uDirtTex, vUv);
+      dirt = vec4(look.rgb * uDirtColor.rgb, albedo.a);
+      cover *= look.a;
+    }
+    albedo = mix(mix(albedo, dirt, cover), albedo, clean);
   }
   if (uSoftDot > 0.5) {
     float d = length(vUv * 2.0 - 1.0);
@@ -255,12 +261,13 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 2) in vec2 aUv0;
 layout(location = 4) in vec4 aColor;
 uniform vec2 uScreen;
+uniform float uDepth;  // 0 over everything; a camera canvas's plane in its camera's depth
 out vec2 vUv;
 out vec4 vColor;
 void main() {
   vUv = aUv0;
   vColor = aColor;
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, uDepth, 1.0);
 }
 )";
 
@@ -396,7 +403,7 @@ Program BuildProgram(const ProgramVariant& variant, bool lowQuality) {
   p.normalBias = at("uNormalBias"), p.hazeOn = at("uHazeOn");
   p.inverseViewProj = at("uInverseViewProj"), p.skyTop = at("uSkyTop");
   p.skyHorizon = at("uSkyHorizon"), p.skyBottom = at("uSkyBottom");
-  p.screen = at("uScreen"), p.alphaClip = at("uAlphaClip");
+  p.screen = at("uScreen"), p.alphaClip = at("uAlphaClip"), p.depth = at("uDepth");
   // Texture units are fixed per sampler.
   glUseProgram(p.id);
   if (p.mainTex >= 0) glUniform1i(p.mainTex, 0);

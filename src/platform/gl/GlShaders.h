@@ -51,7 +51,7 @@ struct Program {
   GLint hazeColor = -1, haze = -1, shadowMap = -1, shadowOn = -1, shadowStrength = -1;
   GLint shadowRadius = -1, normalBias = -1, hazeOn = -1;
   GLint inverseViewProj = -1, skyTop = -1, skyHorizon = -1, skyBottom = -1;
-  GLint screen = -1, alphaClip = -1;
+  GLint screen = -1, alphaClip = -1, depth = -1;
 };
 
 // Compiles and links a variant; throws std::runtime_error with the driver's log on failure.

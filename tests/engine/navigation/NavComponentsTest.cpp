@@ -60,13 +60,19 @@ TEST_F(Garden, AgentWalksAroundTheWallAndFacesItsWay) {
 }
 
 TEST_F(Garden, ClosedGateKeepsTheAgentOnItsSide) {
+  SceneObject& bar = S().Create("Bar");
+  gate->barrier = Ref<SceneObject>(&bar);
+  Frames(1);
+  EXPECT_FALSE(bar.ActiveSelf()) << "an open gate hides its bar";
   gate->Close();
+  EXPECT_TRUE(bar.ActiveSelf());
   ASSERT_TRUE(agent->SetDestination(Vec3(0, 0, 5)));
   EXPECT_EQ(agent->PathStatus(), NavPathStatus::Partial);
   Run(8.0f);
   EXPECT_LT(dog->transform.Position().z, 0.0f);
   gate->open = true;  // set by hand: taken up in the next frame
   Frames(1);
+  EXPECT_FALSE(bar.ActiveSelf());
   ASSERT_TRUE(agent->SetDestination(Vec3(0, 0, 5)));
   EXPECT_EQ(agent->PathStatus(), NavPathStatus::Complete);
   Run(10.0f);

@@ -2,6 +2,8 @@
 // marks, cut-outs, fades, and labels drawn at the screen's pixel size.
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
+#include "engine/graphics/RenderSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/Mask.h"
@@ -37,6 +39,48 @@ TEST_F(DrawingTest, CanvasesDrawBySortingOrderAndTouchesFollow) {
   EXPECT_EQ(quads[0].color, Vec4(0, 0, 1, 1));
   EXPECT_EQ(quads[1].color, Vec4(1, 0, 0, 1));
   EXPECT_EQ(&UiSystem::Raycast({640, 360})->graphic->Object(), &low);
+}
+
+// The interface keeps a list of canvases instead of walking the scene: it must still see a
+// canvas made, shown, hidden, disabled, nested, copied and destroyed, in tree order.
+TEST_F(DrawingTest, EveryCanvasChangeIsSeenAtOnce) {
+  auto colours = [this] {
+    std::vector<Vec4> out;
+    for (const UiQuad& quad : Drawn()) out.push_back(quad.color);
+    return out;
+  };
+  const Vec4 red(1, 0, 0, 1), blue(0, 0, 1, 1), green(0, 1, 0, 1);
+  Panel("First", nullptr, {0.5f, 0.5f}, {0, 0}, {300, 300}).Get<UiImage>()->color = {1, 0, 0, 1};
+  SceneObject& holder = S().Create("Holder");
+  holder.SetActive(false);
+  SceneObject& second = S().Create("Second", &holder);
+  second.Add<Canvas>();  // same order as the first: it draws after it, as it comes later
+  second.Add<CanvasScaler>();
+  Element("Blue", &second, {0.5f, 0.5f}, {0, 0}, {200, 200}).Add<UiImage>().color = {0, 0, 1, 1};
+  EXPECT_EQ(colours(), std::vector<Vec4>({red}));  // made inside a hidden object
+  holder.SetActive(true);
+  EXPECT_EQ(colours(), std::vector<Vec4>({red, blue}));
+  holder.SetSiblingIndex(0);  // moved ahead of the first canvas in the tree
+  EXPECT_EQ(colours(), std::vector<Vec4>({blue, red}));
+  second.Get<Canvas>()->SetEnabled(false);
+  EXPECT_EQ(colours(), std::vector<Vec4>({red}));
+  second.Get<Canvas>()->SetEnabled(true);
+  SceneObject& copy = Instantiate(second);  // a copy is a root canvas of its own
+  copy.Child("Blue")->Get<UiImage>()->color = {0, 1, 0, 1};
+  EXPECT_EQ(colours(), std::vector<Vec4>({blue, red, green}));
+  // A canvas inside another draws with it, not as a root of its own.
+  SceneObject& inner = Element("Inner", canvasObject, {0.5f, 0.5f}, {0, 0}, {50, 50});
+  inner.Add<Canvas>();
+  EXPECT_EQ(colours().size(), 3u);
+  Destroy(copy);
+  EXPECT_EQ(colours(), std::vector<Vec4>({blue, red}));
+  Frames(1);  // the copy's memory goes at the end of the frame; nothing dangles
+  holder.SetActive(false);
+  EXPECT_EQ(colours(), std::vector<Vec4>({red}));
+  Destroy(holder);
+  Frames(1);
+  EXPECT_EQ(colours(), std::vector<Vec4>({red}));
+  EXPECT_EQ(&UiSystem::Raycast({640, 360})->graphic->Object(), canvasObject->Child("First"));
 }
 
 TEST_F(DrawingTest, MaskMarksShowsChildrenInsideAndPutsTheStencilBack) {
@@ -78,8 +122,56 @@ TEST_F(DrawingTest, CutOutDrawsOnlyOutsideTheHighlightedHole) {
 
   const auto& quads = Drawn();
   ASSERT_EQ(quads.size(), 3u);
-  EXPECT_EQ(quads[1].stencil, StencilOp::TestEqual);
-  EXPECT_EQ(quads[1].stencilRef, 0);  // where the hole did not mark
+  EXPECT_EQ(quads[1].stencil, StencilOp::TestNotEqual);
+  EXPECT_EQ(quads[1].stencilRef, 1);  // wherever the hole did not mark
+  EXPECT_TRUE(quads[1].clearMark);    // and the mark is cleared where it drew
+
+  // Inside an outer mask the hole marks 2, and the veil still covers all but the hole, also
+  // outside the outer mask (an "equal to the level outside" test would stop at its edge).
+  SceneObject& outer = Panel("Outer", nullptr, {0.5f, 0.5f}, {0, 0}, {900, 900});
+  outer.Add<Mask>().showMaskGraphic = false;
+  hole.SetParent(&outer, false);
+  const auto& nested = Drawn();
+  ASSERT_EQ(nested.size(), 5u);
+  EXPECT_EQ(nested[1].stencilRef, 2);
+  EXPECT_EQ(nested[2].stencil, StencilOp::TestNotEqual);
+  EXPECT_EQ(nested[2].stencilRef, 2);
+}
+
+TEST_F(DrawingTest, CameraCanvasesGoToTheirCameraAndOthersStayOverlays) {
+  SceneObject& eye = S().Create("Eye");
+  Camera& camera = eye.Add<Camera>();
+  SceneObject& board = S().Create("Board");
+  auto& boardCanvas = board.Add<Canvas>();
+  boardCanvas.renderMode = CanvasRenderMode::ScreenCamera;
+  boardCanvas.planeDistance = 12;
+  board.Add<CanvasScaler>();
+  SceneObject& sign = Element("Sign", &board, {0.5f, 0.5f}, {0, 0}, {300, 300});
+  sign.Add<UiImage>().color = {0, 1, 0, 1};
+  SceneObject& hud = Panel("Hud", nullptr, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  Colour(hud, {1, 0, 0, 1});
+
+  // Without a camera a camera canvas draws like an overlay, under the overlays.
+  ASSERT_EQ(Drawn().size(), 2u);
+  EXPECT_EQ(Drawn()[0].color, Vec4(0, 1, 0, 1));
+  EXPECT_TRUE(UiSystem::CameraCanvases().empty());
+
+  boardCanvas.worldCamera = Ref<Camera>(&camera);
+  ASSERT_EQ(Drawn().size(), 1u);
+  EXPECT_EQ(Drawn()[0].color, Vec4(1, 0, 0, 1));
+  ASSERT_EQ(UiSystem::CameraCanvases().size(), 1u);
+  EXPECT_EQ(UiSystem::CameraCanvases()[0].camera, &camera);
+  EXPECT_EQ(UiSystem::CameraCanvases()[0].quads.size(), 1u);
+  // The frame hands the quads to that camera, at the canvas's distance.
+  Frames(1);
+  const FrameData& frame = RenderSystem::Of(*engine).LastFrame();
+  ASSERT_EQ(frame.cameras.size(), 1u);
+  ASSERT_EQ(frame.cameras[0].canvas.size(), 1u);
+  EXPECT_EQ(frame.cameras[0].canvas[0].color, Vec4(0, 1, 0, 1));
+  EXPECT_FLOAT_EQ(frame.cameras[0].canvasDistance, 12);
+  EXPECT_EQ(frame.overlay.size(), 1u);
+  // Touches still find the camera canvas's elements, under the overlays'.
+  EXPECT_EQ(&UiSystem::Raycast({640 + 80, 360})->graphic->Object(), &sign);
 }
 
 TEST_F(DrawingTest, GroupsFadeTheirSubtreeAndCanLetTouchesThrough) {

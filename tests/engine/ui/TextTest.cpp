@@ -74,6 +74,21 @@ class TextLayoutTest : public ::testing::Test {
   FontPtr font;
 };
 
+TEST_F(TextLayoutTest, GlyphsKeepTheirPlaceInTheAtlasWhenItGrows) {
+  font->ClearGlyphs();
+  const TextLayoutResult small = LayoutText("Hello", Settings({400, 100}));
+  // Big letters fill the first texture halfway through this text, so the atlas grows under it.
+  const TextLayoutResult big =
+      LayoutText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", Settings({20000, 400}, 220.0f));
+  EXPECT_NE(small.atlasGeneration, font->Generation()) << "older layouts are told to redo";
+  ASSERT_FALSE(big.glyphs.empty());
+  for (const PlacedGlyph& glyph : big.glyphs) {
+    const float height = static_cast<float>(glyph.texture->Height());
+    EXPECT_NEAR(glyph.uv[3] * height, glyph.max.y - glyph.min.y, 0.01f) << glyph.index;
+  }
+  EXPECT_GT(font->Atlas().GetTexture()->Height(), GlyphAtlas::kStartSize);
+}
+
 TEST_F(TextLayoutTest, WrapsAtSpacesInsideTheBox) {
   TextSettings settings = Settings({300, 400});
   const auto result = LayoutText("Bath time for the muddiest puppy in the garden", settings);
@@ -199,6 +214,41 @@ TEST_F(TextLayoutTest, AtlasGrowsWithoutMovingGlyphs) {
   if (font->Atlas().Generation() == generation) {
     EXPECT_NEAR(again.glyphs[0].uv[1] * font->Atlas().GetTexture()->Height(), v, 1e-3);
   }
+}
+
+// Large screens rasterise large glyphs, so the atlas grows while labels are being laid out.
+// Every glyph's texture coordinates must match the atlas it is drawn from, and a layout made
+// before a growth must learn it is out of date (it would show other glyphs' texels).
+TEST_F(TextLayoutTest, GlyphsStayRightWhileTheAtlasGrows) {
+  auto consistent = [this](const TextLayoutResult& layout) {
+    const auto& texture = *font->Atlas().GetTexture();
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+      const Vec2 size = glyph.max - glyph.min;
+      if (std::abs(glyph.uv[2] * texture.Width() - size.x) > 1e-2f) return false;
+      if (std::abs(glyph.uv[3] * texture.Height() - size.y) > 1e-2f) return false;
+      if (glyph.uv[0] + glyph.uv[2] > 1.0f + 1e-6f) return false;
+    }
+    return true;
+  };
+  const TextLayoutResult early = LayoutText("Cash 300", Settings({4000, 4000}, 24));
+  const uint64_t generation = font->Generation();
+  const int startHeight = font->Atlas().GetTexture()->Height();
+  bool grew = false;
+  for (int size = 90; size <= 330 && !grew; size += 30) {
+    const auto big = LayoutText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+                                Settings({40000, 4000}, static_cast<float>(size)));
+    EXPECT_TRUE(consistent(big)) << size;
+    grew = font->Atlas().GetTexture()->Height() != startHeight;
+  }
+  ASSERT_TRUE(grew);
+  EXPECT_NE(font->Generation(), generation);  // the early layout is redone, not drawn stale
+  EXPECT_NE(early.atlasGeneration, font->Generation());
+  EXPECT_TRUE(consistent(LayoutText("Cash 300", Settings({4000, 4000}, 24))));
+  // A glyph wider than the atlas widens it instead of spilling into the next row.
+  const auto huge = LayoutText("W", Settings({4000, 4000}, 900));
+  ASSERT_EQ(huge.glyphs.size(), 1u);
+  EXPECT_GT(huge.glyphs[0].max.x - huge.glyphs[0].min.x, 512.0f);
+  EXPECT_TRUE(consistent(huge));
 }
 
 TEST_F(TextLayoutTest, EmojiComeFromTheIconFontInTheirOwnColours) {

@@ -1,6 +1,8 @@
 // The player's level and cash: thresholds, level-ups, the tutorial's balances and the counter.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CoreFixture.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/CoinsManager.h"
@@ -33,6 +35,34 @@ TEST_F(ProgressionTest, ExperienceRaisesTheLevelAsOftenAsItAllows) {
   levels->AddXP(170);  // exactly on the threshold
   EXPECT_EQ(levels->currentLevel, 5);
   EXPECT_EQ(Prefs::GetInt("PlayerXP"), 690);
+}
+
+// Stored values at the ends of an int (an edited or damaged file) load in range and never hang.
+TEST_F(ProgressionTest, ExtremeStoredValuesComeBackInRange) {
+  struct Case {
+    int level, xp, cash;
+    int wantLevelAtMost, wantCash;
+  };
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const Case cases[] = {{kMax, kMax, kMax, 999, kMax}, {kMin, kMin, kMin, 1, 0}, {0, -5, -1, 1, 0}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    Prefs::SetInt("PlayerLevel", c.level);
+    Prefs::SetInt("PlayerXP", c.xp);
+    Prefs::SetInt("PlayerCash", c.cash);
+    MakeHub(4);
+    Run(0.1f);
+    EXPECT_GE(levels->currentLevel, 1);
+    EXPECT_LE(levels->currentLevel, c.wantLevelAtMost);
+    EXPECT_GE(levels->currentXP, 0);
+    EXPECT_EQ(CurrencyManager::currentCash, c.wantCash);
+    cash->AddCash(kMax);  // saturates instead of wrapping round to a debt
+    EXPECT_EQ(CurrencyManager::currentCash, kMax);
+    levels->AddXP(kMax);
+    EXPECT_GE(levels->currentXP, 0);
+  }
 }
 
 TEST_F(ProgressionTest, TheBarShowsTheShareOfTheCurrentLevel) {

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "../core/CoreFixture.h"
+#include "engine/input/Input.h"
 #include "engine/storage/FileHandler.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/UIManager.h"
 #include "game/dogs/CharacterSpawner.h"
@@ -162,6 +167,49 @@ TEST_F(DogsTest, ASelectedDogStaysOnTheStageWhateverItWasAboutToDo) {
   EXPECT_EQ(dog.Object().transform.Position(), Vec3(4, 0, 4));
   EXPECT_NEAR(dog.Object().transform.EulerAngles().y, 180.0f, 0.01f);  // its turn was dropped
   EXPECT_EQ(game->SelectedDog.TryGet(), &dog);
+}
+
+// A press on a dog in the garden selects it (the selected one too, which opens its view again);
+// a press on a control over the garden, or one while the garden's buttons are away, does not.
+TEST_F(DogsTest, APressOnADogInTheGardenSelectsIt) {
+  MakeHub();
+  SceneObject& corners = S().Create("PetPanel");
+  game->PeatPOpUp = corners;
+  DogBehaviour& rex = MakeDog("Rex", 0);
+  DogBehaviour& bo = MakeDog("Bo", 1);
+  for (DogBehaviour* dog : {&rex, &bo}) {
+    SceneObject& cam = S().Create("Cam", &dog->Object());
+    cam.SetActive(false);
+    dog->dogOnlyCam = cam;
+  }
+  game->SelectedDog = rex;
+  SceneObject& canvas = S().Create("Hud");
+  canvas.Add<Canvas>();
+  SceneObject& button = S().Create("Button", &canvas);
+  button.Add<RectTransform>().Pin({0, 0}, {0, 0}, {400, 400});  // the bottom left corner
+  button.Add<UiImage>();
+  // Left of the middle the finger finds Bo, right of it Rex.
+  EventSystem::SetWorldPicker([&](Vec2 screen) {
+    return WorldPick{screen.x < 640 ? &bo.Object() : &rex.Object(), Vec3(0)};
+  });
+  auto press = [this](Vec2 at) {
+    Input::FingerDown(0, at);
+    Frames(2);
+    Input::FingerUp(0, at);
+    Frames(2);
+  };
+  press({100, 100});  // on the control, over Bo
+  EXPECT_EQ(game->SelectedDog.TryGet(), &rex);
+  EXPECT_TRUE(corners.Shown());
+  press({300, 500});  // on Bo
+  EXPECT_EQ(game->SelectedDog.TryGet(), &bo);
+  EXPECT_FALSE(corners.Shown());  // the dog's view took over
+  press({1000, 500});             // the garden's buttons are away: nothing
+  EXPECT_EQ(game->SelectedDog.TryGet(), &bo);
+  corners.Show();
+  press({300, 500});  // the selected dog again: its view opens again
+  EXPECT_FALSE(corners.Shown());
+  EventSystem::SetWorldPicker(nullptr);
 }
 
 TEST_F(DogsTest, TheHintMarksShowWhatTheSelectedDogNeeds) {

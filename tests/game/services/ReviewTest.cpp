@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "../core/CoreFixture.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/ControllerLibrary.h"
 #include "engine/core/MainThread.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Label.h"
 #include "game/services/CrossPromotionNativeAD.h"
 #include "game/services/ReviewManagerHandle.h"
 
@@ -79,6 +83,54 @@ TEST_F(ReviewTest, TheBannerPromotesOnlyOtherGamesAndHidesWithNone) {
   lonely.Show();
   Frames(1);
   EXPECT_FALSE(lonely.ActiveSelf());
+}
+
+// The banner switches once its animator's state for the game on show is nearly done, and the
+// new state writes the game's name: with three eligible games it shows the second, the third,
+// the first and the second again, one game per cycle of the states (here two seconds each).
+TEST_F(ReviewTest, TheBannerShowsEachGameForOneCycleOfItsAnimator) {
+  ControllerLibrary::Put(ParseAnimatorController(R"(
+parameters: {GameIndex: int}
+default: Game0
+states:
+  Game0: {speed: 0.5, loop: false, events: [{time: 0.01, method: ShowName}]}
+  Game1: {speed: 0.5, loop: false, events: [{time: 0.01, method: ShowName}]}
+  Game2: {speed: 0.5, loop: false, events: [{time: 0.01, method: ShowName}]}
+  Game3: {speed: 0.5, loop: false, events: [{time: 0.01, method: ShowName}]}
+transitions:
+  - {from: any, to: Game0, when: GameIndex == 0, duration: 0}
+  - {from: any, to: Game1, when: GameIndex == 1, duration: 0}
+  - {from: any, to: Game2, when: GameIndex == 2, duration: 0}
+  - {from: any, to: Game3, when: GameIndex == 3, duration: 0}
+)",
+                                                 "test/Banner", "test"));
+  SceneObject& object = S().Create("Banner");
+  object.SetActive(false);
+  SceneObject& name = S().Create("Name", &object);
+  Label& label = name.Add<Label>();
+  Animator& animator = object.Add<Animator>();
+  animator.controller = ControllerLibrary::Get("test/Banner");
+  CrossPromotionNativeAD& banner = object.Add<CrossPromotionNativeAD>();
+  banner.animator = animator;
+  banner.gameLabel = label;
+  banner.totalGames = {{"Fetch", "", "", "https://example.org/fetch", "org.example.fetch"},
+                       {"Self", "", "", "https://example.org/self", "org.example.kennelwick"},
+                       {"Bath", "", "", "https://example.org/bath", "org.example.bath"},
+                       {"Park", "", "", "https://example.org/park", "org.example.park"}};
+  object.Show();
+  std::vector<int> shown{banner.currentGameIndex};
+  std::vector<std::string> names{label.text};
+  for (int frame = 0; frame < 60 * 30 && shown.size() < 5; ++frame) {
+    Frames(1);
+    if (banner.currentGameIndex != shown.back() && label.text != names.back()) {
+      shown.push_back(banner.currentGameIndex);
+      names.push_back(label.text);
+      EXPECT_EQ(animator.GetInteger("GameIndex"), banner.currentGameIndex);
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 2, 3, 0, 2}));
+  EXPECT_EQ(names[1], "Bath");
+  EXPECT_EQ(names[3], "Fetch");
 }
 
 TEST(WebLinkTest, OnlyHttpAndHttpsLinksAreTaken) {

@@ -1,10 +1,12 @@
 // Every breed's washable copy: its coat shows through a mask of its own, its body is the touchable
-// coat with the mask's coordinates, and a touch on the flank cleans that spot.
+// coat with the mask's coordinates, a touch on the flank cleans that spot, and it stands breathing
+// in the tub and shakes itself once the bath is over.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/EngineFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/TextureLibrary.h"
 #include "engine/physics/Collider.h"
@@ -57,6 +59,14 @@ TEST_F(BreedsTest, EachWashableDogCanBeRubbedClean) {
     Run(2.0f / 60.0f);
     process->CalculateProgress();
     EXPECT_GT(process->FilledPixelCount, 0);
+    auto* animator = dog.Get<Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("idleStand"));
+    animator->Play("AfterClean");
+    Run(0.5f);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("AfterClean"));
+    Run(1.5f);  // the shake is done: it stands again
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("idleStand"));
     Destroy(dog);
     Run(1.0f / 60.0f);
   }

@@ -4,6 +4,13 @@
 #include <algorithm>
 
 namespace kw {
+namespace {
+
+uint64_t gChanges = 0;
+
+}  // namespace
+
+uint64_t GlyphAtlas::Changes() { return gChanges; }
 
 GlyphAtlas::GlyphAtlas()
     : texture_(std::make_shared<Texture>(Image(kStartSize, kStartSize), "glyphs")) {
@@ -16,6 +23,9 @@ bool GlyphAtlas::Reserve(int width, int height, AtlasRect& where) {
   const int w = width + kPadding;
   const int h = height + kPadding;
   if (w > kMaxSize || h > kMaxSize) return false;
+  while (w > texture_->Width()) {
+    if (!Grow()) return false;
+  }
   if (cursorX_ + w > texture_->Width()) {  // the shelf is full: open a new one above it
     shelfY_ += shelfHeight_;
     shelfHeight_ = 0;
@@ -30,13 +40,22 @@ bool GlyphAtlas::Reserve(int width, int height, AtlasRect& where) {
   return true;
 }
 
+// Doubles the height, or the width once the atlas is twice as tall as wide, so large screens
+// (whose glyphs are large) get room both ways. Every glyph keeps its texels, but texture
+// coordinates change with the size: the generation moves on so layouts made before redo theirs.
 bool GlyphAtlas::Grow() {
   const Image& old = texture_->Pixels();
-  if (old.Height() >= kMaxSize) return false;
-  // Rows count from the bottom, so doubling the height keeps every glyph where it was.
-  Image grown(old.Width(), old.Height() * 2);
-  std::copy(old.Data(), old.Data() + old.Width() * old.Height(), grown.Data());
+  const bool wider = old.Height() >= 2 * old.Width() || old.Height() >= kMaxSize;
+  if (wider && old.Width() >= kMaxSize) return false;
+  Image grown(wider ? old.Width() * 2 : old.Width(), wider ? old.Height() : old.Height() * 2);
+  for (int y = 0; y < old.Height(); ++y) {
+    std::copy(old.Data() + static_cast<ptrdiff_t>(y) * old.Width(),
+              old.Data() + static_cast<ptrdiff_t>(y + 1) * old.Width(),
+              grown.Data() + static_cast<ptrdiff_t>(y) * grown.Width());
+  }
   texture_->SetPixels(std::move(grown));
+  ++generation_;
+  ++gChanges;
   return true;
 }
 
@@ -67,6 +86,7 @@ void GlyphAtlas::Clear() {
   texture_->SetPixels(Image(kStartSize, kStartSize));
   shelfY_ = shelfHeight_ = cursorX_ = 0;
   ++generation_;
+  ++gChanges;
 }
 
 void GlyphAtlas::Uv(const AtlasRect& rect, float out[4]) const {

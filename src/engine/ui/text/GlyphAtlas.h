@@ -30,9 +30,15 @@ class GlyphAtlas {
   void WriteRgba(const AtlasRect& where, const uint8_t* rgba, int pitch);
   // Forgets every glyph; Generation() changes so cached layouts know to redo themselves.
   void Clear();
+  // Moves on whenever texture coordinates given out before are no longer right: a clear, or a
+  // growth of the texture.
 
   const TexturePtr& GetTexture() const { return texture_; }
+  // Changes whenever texture coordinates handed out before are no longer right (cleared, grown).
   uint64_t Generation() const { return generation_; }
+  // Counts growths and clears of every atlas: a drawing pass that saw it move lays out again,
+  // so no quad of the frame keeps coordinates of the old size.
+  static uint64_t Changes();
   // `rect`'s texture coordinates at the atlas's present size: {u, v, width, height}.
   void Uv(const AtlasRect& rect, float out[4]) const;
 

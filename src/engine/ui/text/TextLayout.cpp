@@ -239,10 +239,20 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& given) {
   const std::vector<StyledChar> chars = ParseRichText(text, settings.colour, settings.richText);
   const int pixelSize = ChoosePixelSize(chars, *font, settings);
   const Block block = Measure(chars, *font, pixelSize, settings);
-  if (!Place(chars, *font, pixelSize, block, settings, out)) {
-    // The atlas is full of sizes that may no longer be shown: start it afresh, once.
-    font->ClearGlyphs();
-    Place(chars, *font, pixelSize, block, settings, out);
+  // Texture coordinates are taken glyph by glyph, so an atlas that grew or was cleared partway
+  // leaves the earlier ones wrong: place again, now that every glyph has its room. When the
+  // atlas is full of sizes that may no longer be shown, it starts afresh, once.
+  bool cleared = false;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const uint64_t before = font->Generation();
+    out.glyphs.clear();
+    const bool placed = Place(chars, *font, pixelSize, block, settings, out);
+    if (!placed && !cleared) {
+      font->ClearGlyphs();
+      cleared = true;
+      continue;
+    }
+    if (font->Generation() == before || !placed) break;
   }
   out.pixelSize = pixelSize;
   out.fontSize = static_cast<float>(pixelSize) / settings.pixelsPerUnit;

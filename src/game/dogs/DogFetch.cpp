@@ -1,0 +1,172 @@
+// The dog's part in digging and in fetch: the dirt its dig clip throws, and running for a toy,
+// picking it up and bringing it back.
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/particles/LineRenderer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Selectable.h"
+#include "game/core/CoinsManager.h"
+#include "game/core/Collectibles.h"
+#include "game/core/GameManager.h"
+#include "game/core/QuestManager.h"
+#include "game/core/UIManager.h"
+#include "game/dogs/DogBehaviour.h"
+#include "game/dogs/DrawCurve.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/walk/PickUp.h"
+#include "game/walk/walkManager.h"
+
+namespace kw {
+
+namespace {
+
+constexpr float kReach = 0.5f;  // metres: close enough to the toy, or back at the thrower
+constexpr float kTurnToToySeconds = 1.0f;
+constexpr float kTurnHomeSeconds = 0.8f;
+constexpr float kPickDelay = 0.2f;
+constexpr float kMouthDelay = 0.5f;
+constexpr float kHoldSeconds = 1.0f;
+constexpr float kSetOffSeconds = 0.3f;
+constexpr float kHappySeconds = 1.0f;
+constexpr float kOtherToyScale = 0.2f;
+
+float YawTo(const SceneObject& from, Vec3 to) {
+  const Vec3 d = to - from.transform.Position();
+  return glm::degrees(std::atan2(d.x, d.z));
+}
+
+void FaceNow(SceneObject& dog, Vec3 to) {
+  const Vec3 e = dog.transform.EulerAngles();
+  dog.transform.SetEulerAngles(Vec3(e.x, YawTo(dog, to), e.z));
+}
+
+Vec3 ReturnPoint() {
+  walkManager* walk = walkManager::Instance();
+  if (walk && walk->DogPoint) return walk->DogPoint->transform.Position();
+  DrawCurve* curve = DrawCurve::Instance();
+  return curve ? curve->Object().transform.Position() : Vec3(0.0f);
+}
+
+}  // namespace
+
+void DogBehaviour::PlayParticles() {
+  if (_pickUp) _pickUp->PlayParticles();
+}
+
+void DogBehaviour::StopParticles() {
+  if (_pickUp) _pickUp->StopParticles();
+}
+
+void DogBehaviour::ChangeAgentState(bool state) {
+  if (!navMeshAgent || !navMeshAgent->Enabled()) return;
+  if (state) {
+    navMeshAgent->Stop();
+  } else {
+    navMeshAgent->Resume();
+  }
+}
+
+void DogBehaviour::PickBall(Ref<SceneObject> Ball) {
+  _Ball = Ball;
+  if (animator) animator->SetTrigger("DogRun");
+  if (!Ball) return;
+  const Vec3 e = Object().transform.EulerAngles();
+  Tween::Rotate(Object(), Vec3(e.x, YawTo(Object(), Ball->transform.Position()), e.z),
+                kTurnToToySeconds)
+      .SetEase(Ease::InOutSine)
+      .OnComplete([this] { StartRoutine(CheckISReachToBall()); });
+  if (navMeshAgent) {
+    navMeshAgent->SetEnabled(true);
+    navMeshAgent->Resume();
+    navMeshAgent->SetDestination(Ball->transform.Position());
+  }
+}
+
+Routine DogBehaviour::CheckISReachToBall() {
+  if (navMeshAgent) navMeshAgent->Resume();
+  while (_Ball &&
+         glm::distance(Object().transform.Position(), _Ball->transform.Position()) > kReach) {
+    FaceNow(Object(), _Ball->transform.Position());
+    if (navMeshAgent) navMeshAgent->SetDestination(_Ball->transform.Position());
+    co_await NextFrame();
+  }
+  ChangeAgentState(true);
+  if (animator) animator->Play("idleStand");
+  co_await Seconds(kPickDelay);
+  if (animator) animator->SetTrigger("BallPick");
+  co_await Seconds(kMouthDelay);
+  if (_Ball && mouthPos) {
+    SceneObject& toy = *_Ball;
+    if (auto* trail = toy.Get<TrailRenderer>()) trail->SetEnabled(false);
+    if (auto* body = toy.Get<Rigidbody>()) {
+      body->useGravity = false;
+      body->isKinematic = true;
+    }
+    toy.SetParent(mouthPos->Parent());
+    toy.transform.SetPosition(mouthPos->transform.Position());
+    toy.transform.SetRotation(mouthPos->transform.Rotation());
+    const auto* kind = toy.Get<ToyProperties>();
+    toy.transform.localScale = kind && kind->_toyType == toyType::Bone
+                                   ? mouthPos->transform.localScale
+                                   : Vec3(kOtherToyScale);
+  }
+  co_await Seconds(kHoldSeconds);
+  const Vec3 home = ReturnPoint();
+  if (navMeshAgent) {
+    navMeshAgent->Resume();
+    navMeshAgent->SetDestination(home);
+  }
+  if (animator) animator->SetTrigger("DogRun");
+  ChangeAgentState(true);
+  const Vec3 e = Object().transform.EulerAngles();
+  Tween::Rotate(Object(), Vec3(e.x, YawTo(Object(), home), e.z), kTurnHomeSeconds)
+      .SetEase(Ease::InOutSine);
+  StartRoutine(ReturnToPlayer());
+}
+
+Routine DogBehaviour::ReturnToPlayer() {
+  co_await Seconds(kSetOffSeconds);
+  if (animator) animator->SetTrigger("DogRun");
+  Vec3 home = ReturnPoint();
+  if (navMeshAgent) {
+    navMeshAgent->Resume();
+    navMeshAgent->SetDestination(home);
+  }
+  while (glm::distance(Object().transform.Position(), home) > kReach) {
+    home = ReturnPoint();
+    if (navMeshAgent) navMeshAgent->SetDestination(home);
+    co_await NextFrame();
+  }
+  if (animator) animator->Play("idleStand");
+  DrawCurve* curve = DrawCurve::Instance();
+  if (curve) {
+    curve->ResetBall();
+    curve->setDogOrignalRotation();
+  }
+  if (QuestManager* quests = QuestManager::Instance()) {
+    quests->UpdateQuestProgress("Play Quest", 1, DoguserName);
+  }
+  if (navMeshAgent) navMeshAgent->SetEnabled(false);
+  if (UIManager* ui = UIManager::Instance(); ui && ui->_HeartWalkAnimation) {
+    ui->_HeartWalkAnimation->AddFood();
+  }
+  co_await NextFrame();
+  if (curve) {
+    curve->isBallInHand = true;
+    if (curve->Home) {
+      if (auto* control = curve->Home->Get<Selectable>()) control->interactable = true;
+    }
+    GameManager* hub = GameManager::Instance();
+    if (curve->bACKbTN && !(hub && hub->Onwalk)) curve->bACKbTN->Show();
+  }
+  if (TutorialManager* tutorial = TutorialManager::Instance()) {
+    tutorial->ContinueButtonActiveDeactive(true);
+  }
+  co_await Seconds(kHappySeconds);
+  BoredTime = bortime;
+}
+
+void DogBehaviour::OnRotate() { StartRoutine(ReturnToPlayer()); }
+
+}  // namespace kw
