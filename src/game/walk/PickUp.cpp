@@ -58,6 +58,14 @@ itemDetail* Card(const std::vector<Ref<itemDetail>>& cards, int index) {
   return cards[static_cast<size_t>(index)].TryGet();
 }
 
+// The walk's stray runs the trail too, but only the walked dog digs.
+DogBehaviour* DiggingDog(SceneObject& visitor) {
+  DogBehaviour* dog = visitor.GetInParent<DogBehaviour>();
+  walkManager* walk = walkManager::Instance();
+  if (dog && walk && walk->dogToRes.TryGet() == dog) return nullptr;
+  return dog;
+}
+
 // A dog that is off playing fetch is not on the walk: it runs past.
 bool Fetching() {
   GameManager* hub = GameManager::Instance();
@@ -67,11 +75,11 @@ bool Fetching() {
 }  // namespace
 
 void PickUp::OnTriggerEnter(Collider& other) {
-  if (other.Object().GetInParent<DogBehaviour>()) Begin(other.Object());
+  if (DiggingDog(other.Object())) Begin(other.Object());
 }
 
 void PickUp::OnCollisionEnter(Collision& collision) {
-  auto* dog = collision.Object().GetInParent<DogBehaviour>();
+  auto* dog = DiggingDog(collision.Object());
   if (!dog) return;
   if (!started_ && !Fetching()) dog->_pickUp = *this;
   Begin(collision.Object());
