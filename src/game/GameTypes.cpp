@@ -13,7 +13,6 @@ void RegisterGameTypes(TypeRegistry& registry) {
   RegisterServiceTypes(registry);
   RegisterStagingTypes(registry);
   RegisterTrailActivityTypes(registry);
-  RegisterWardrobeTypes(registry);
 }
 
 }  // namespace kw

@@ -14,7 +14,6 @@ void RegisterTutorialTypes(TypeRegistry& registry);
 void RegisterServiceTypes(TypeRegistry& registry);
 void RegisterStagingTypes(TypeRegistry& registry);
 void RegisterTrailActivityTypes(TypeRegistry& registry);
-void RegisterWardrobeTypes(TypeRegistry& registry);
 
 // All of the above.
 void RegisterGameTypes(TypeRegistry& registry);
