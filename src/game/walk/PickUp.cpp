@@ -66,6 +66,12 @@ DogBehaviour* DiggingDog(SceneObject& visitor) {
   return dog;
 }
 
+// A dog that is off playing fetch is not on the walk: it runs past.
+bool Fetching() {
+  GameManager* hub = GameManager::Instance();
+  return hub && hub->miniGameStarted;
+}
+
 }  // namespace
 
 void PickUp::OnTriggerEnter(Collider& other) {
@@ -75,12 +81,12 @@ void PickUp::OnTriggerEnter(Collider& other) {
 void PickUp::OnCollisionEnter(Collision& collision) {
   auto* dog = DiggingDog(collision.Object());
   if (!dog) return;
-  if (!started_) dog->_pickUp = *this;
+  if (!started_ && !Fetching()) dog->_pickUp = *this;
   Begin(collision.Object());
 }
 
 void PickUp::Begin(SceneObject& dog) {
-  if (started_) return;
+  if (started_ || Fetching()) return;
   started_ = true;
   DogBehaviour* behaviour = dog.GetInParent<DogBehaviour>();
   StartRoutine(Digging(behaviour ? Ref<SceneObject>(behaviour->Object()) : Ref<SceneObject>(dog)));
