@@ -14,6 +14,7 @@
 #include "game/dogs/DogBehaviour.h"
 #include "game/dogs/DogNameInput.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/walk/walkBehaviour.h"
 #include "game/walk/walkManager.h"
 
 namespace kw {
@@ -67,6 +68,16 @@ DogBehaviour* UnnamedRescuedDog() {
     if (dog && dog->Object().name.find(last.Name) != std::string::npos) return dog.Get();
   }
   return nullptr;
+}
+
+// The walked dog goes back where it lived before the walk, in its old place there, so the home's
+// lists keep their order (the starter dog stays the first card).
+void ReturnWalkedDog(DogBehaviour& dog) {
+  walkBehaviour* walker = walkBehaviour::Instance();
+  SceneObject* home = walker ? walker->dogHome.TryGet() : nullptr;
+  if (home == &dog.Object()) home = nullptr;
+  dog.Object().SetParent(home);
+  if (home) dog.Object().SetSiblingIndex(walker->dogHomeIndex);
 }
 
 }  // namespace
@@ -157,7 +168,7 @@ void GameManager::WalkReturn() {
     DogBehaviour& dog = *SelectedDog;
     if (FollowCam && walkObject) FollowCam->SetParent(walkObject.Get());
     if (dog.navMeshAgent) dog.navMeshAgent->SetEnabled(false);
-    dog.Object().SetParent(nullptr);
+    ReturnWalkedDog(dog);
     if (currentPoint >= 0 && currentPoint < static_cast<int>(points.size()) &&
         points[currentPoint]) {
       dog.Object().transform.SetPosition(points[currentPoint]->transform.Position());
@@ -303,7 +314,7 @@ void GameManager::BackToDogDetail() {
     }
     if (FollowCam && walkObject) FollowCam->SetParent(walkObject.Get());
     if (dog.navMeshAgent) dog.navMeshAgent->SetEnabled(false);
-    dog.Object().SetParent(nullptr);
+    ReturnWalkedDog(dog);
     dog.SetEnabled(true);
   }
   walkManager* walk = walkObject ? walkObject->Get<walkManager>() : walkManager::Instance();

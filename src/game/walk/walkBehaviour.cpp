@@ -63,6 +63,11 @@ void walkBehaviour::ResetDogPosition() {
   }
   if (DogBehaviour* dog = SelectedDog(); dog && DogParent) {
     if (dog->navMeshAgent) dog->navMeshAgent->SetEnabled(false);
+    // Remembered before it is taken; a dog already let go on the trail keeps its first home.
+    if (SceneObject* home = dog->Object().Parent(); home && home != DogParent.Get()) {
+      dogHome = *home;
+      dogHomeIndex = dog->Object().SiblingIndex();
+    }
     dog->Object().SetParent(DogParent.Get(), false);
     dog->Object().transform.localPosition = Vec3(0.0f);
     dog->Object().transform.SetLocalEulerAngles(Vec3(0.0f));

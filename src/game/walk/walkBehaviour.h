@@ -16,6 +16,8 @@ class walkBehaviour : public Singleton<walkBehaviour> {
  public:
   bool canJump = false;
   Ref<SceneObject> DogParent;  // the selected dog rides under it
+  Ref<SceneObject> dogHome;    // where the walked dog lived before it, so the return puts it back
+  int dogHomeIndex = 0;        // and its place among its siblings there, for the lists' order
   Ref<SceneObject> follwObject;
   Ref<SceneObject> StartObject;
   Ref<NavAgent> _dOG;

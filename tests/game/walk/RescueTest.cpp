@@ -80,7 +80,7 @@ class RescueTest : public CoreTest {
   }
 
   void MakePlayerDog() {
-    SceneObject& object = S().Create("Beagle");
+    SceneObject& object = S().Create("Beagle", roster->DogsParent.Get());
     object.SetActive(false);
     object.Add<BoxCollider>();
     DogBehaviour& dog = object.Add<DogBehaviour>();
@@ -143,6 +143,18 @@ TEST_F(RescueTest, OneRescueAdoptsOneDogAndTheWayHomeOffersItsName) {
 TEST_F(RescueTest, ADogNamedBeforeTheWayHomeIsNotOfferedANameAgain) {
   RescueAndReturnInPlace(true);
   EXPECT_FALSE(ui->dogNamePopUp->Object().ActiveSelf());
+}
+
+// The starter dog stays the first of the home's dogs after the walk that adopted the second, so the
+// first card is still the dog that walked.
+TEST_F(RescueTest, TheWalkedDogComesHomeToItsOldPlaceAmongTheDogs) {
+  SceneObject& beagle = game->SelectedDog->Object();
+  RescueAndReturnInPlace(true);
+  EXPECT_EQ(beagle.Parent(), roster->DogsParent.Get());
+  const auto& dogs = roster->DogsParent->Children();
+  ASSERT_EQ(dogs.size(), 2u);
+  EXPECT_EQ(dogs[0], &beagle);
+  EXPECT_EQ(dogs[1]->name, "Corgi(Clone)");
 }
 
 TEST_F(RescueTest, AStrayLostOnTheWayToTheMeetingSpotLeavesTheWayHome) {
