@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/storage/FileHandler.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/ScrollRect.h"
@@ -24,6 +27,9 @@
 #include "game/services/ReviewManagerHandle.h"
 #include "game/tutorial/CallManager.h"
 #include "game/tutorial/SetChild.h"
+#include "game/walk/PickUp.h"
+#include "game/walk/WalkItems.h"
+#include "game/walk/walkBehaviour.h"
 #include "game/walk/walkManager.h"
 
 namespace kw {
@@ -310,11 +316,46 @@ void TutorialManager::DogRescued() {
     Send("SF_1_Dog_1_Rescued");
     if (hub) hub->BackTo_TopDownViewWithAction([this] { StartAction2(); });
     AskForReview();
-  } else if (step != kDressStage) {
+  } else if (step == kDressStage) {
     // The second rescue stays on the trail: the hat is still to be dug up.
+    SendDogToTheHat();
+  } else {
     if (hub) hub->BackTo_TopDownView1();
   }
   if (AdsRespnseHandle* ads = AdsRespnseHandle::Instance()) ads->CheckIsAdvertismentAvaliable();
+}
+
+// The rescue let the walked dog off the walker; it goes back on and the walker trots by itself to
+// the next hat's dig spot on the trail, where the dig begins as on any walk.
+void TutorialManager::SendDogToTheHat() {
+  GameManager* hub = Hub();
+  WalkItemManager* items = WalkItemManager::Instance();
+  walkManager* walk = walkManager::Instance();
+  walkBehaviour* leash = walkBehaviour::Instance();
+  if (!hub || !hub->SelectedDog || !items || !walk || !walk->Dog || !leash) return;
+  NavAgent* walker = walk->Dog->Get<NavAgent>();
+  if (!walker) return;
+  for (const Ref<SceneObject>& spot : items->pickUp) {
+    PickUp* dig = spot ? spot->Get<PickUp>() : nullptr;
+    if (!dig || dig->_pickUpType != PickUpType::Shirt || !spot->Shown() || dig->Started()) continue;
+    DogBehaviour& dog = *hub->SelectedDog;
+    const Vec3 here = dog.Object().transform.Position();
+    if (dog.navMeshAgent) dog.navMeshAgent->SetEnabled(false);
+    // The dog's own body is what the dig spot feels; the rescue scene had put it out.
+    if (auto* body = dog.Object().Get<Collider>()) body->SetEnabled(true);
+    walker->SetEnabled(true);
+    walker->Warp(here);
+    if (leash->DogParent) {
+      dog.Object().SetParent(leash->DogParent.Get(), false);
+      dog.Object().transform.localPosition = Vec3(0.0f);
+      dog.Object().transform.SetLocalEulerAngles(Vec3(0.0f));
+    }
+    walker->speed = kHatTrotSpeed;
+    walker->Resume();
+    walker->SetDestination(spot->transform.Position());
+    if (dog.animator) dog.animator->Play("Walk");
+    return;
+  }
 }
 
 // Any walk: a dug-up bone becomes the toy in the fetch thrower's hand.
