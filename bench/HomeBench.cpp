@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/Engine.h"
+#include "engine/graphics/TextureLibrary.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -32,6 +33,9 @@ void HomeFrame(benchmark::State& state) {
       auto sprite = std::make_shared<Sprite>();
       sprite->name = std::string(name);
       return SpritePtr(sprite);
+    });
+    TextureLibrary::SetLoader([](std::string_view name) {
+      return std::make_shared<Texture>(Image(1, 1), std::string(name));
     });
     Prefs::SetInt("Tutorial_Step", 4);
     engine.LoadFirstScene("game");

@@ -8,7 +8,7 @@ packages=(
   libbullet-dev librecast-dev libyaml-cpp-dev nlohmann-json3-dev libtinygltf-dev libglm-dev
   libfreetype-dev fonts-quicksand fonts-noto-color-emoji libcurl4-openssl-dev libcli11-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xdotool python3
+  libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xdotool python3 jq
 )
 
 missing=()

@@ -385,6 +385,7 @@ def main():
     L = field.Layout(b)
     bv, bf = Body(L)
     pieces, info = shells.Pieces(L, b)
+    clothes.FitEarsUnderCaps(L, b, info, pieces)
     sk = rig.Skeleton(L, info["eye"], info["ears"], info["tail"], info["sockets"])
     A = Assembly(sk)
     A.Add("body", bv, bf, field.Grad(L, bv), np.zeros((len(bv), 3)), BodyWeights(L, sk, bv, bf))
@@ -421,6 +422,7 @@ def main():
     joints, weights = Top4(A.W[src])
     # Clips, baked for this breed.
     bk = clips.Baker(sk, L)
+    bk.Floor(*clothes.FloorSkin(L, b, sk, A, src, F, V, joints, weights))
     table, speeds = moves.AllClips(bk)
     # Write.
     w = glb.Writer()
@@ -431,9 +433,10 @@ def main():
     w.Mesh("body", attrs, idx, mat)
     extra_tris = clothes.AddAll(w, L, b, sk, A, src, F, V, joints, weights)
     for cname, frames in table.items():
+        fps = clips.FPS * moves.STEPS
         w.Animation(cname, sk, [(f.LocalRotations(), [sk.Offset(i) + f.move[i]
                                                       for i in range(len(sk.names))])
-                                for f in frames])
+                                for f in frames], fps=fps)
     path = os.path.join(out, name + ".glb")
     w.Save(path)
     stats = dict(name=name, title=b["title"], file=name + ".glb", triangles=int(len(F)),

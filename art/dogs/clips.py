@@ -69,11 +69,58 @@ class Baker:
             j = sk.rest[sk.index[("hand_" if front else "foot_") + side]]
             self.paw[key] = j.copy()
 
+    def Floor(self, verts, joints, weights):
+        """Give the baker the skinned surface (body and the garments' outer skin) to keep above
+        the floor; each vertex is grouped by the joint that carries most of it."""
+        self.skin = (np.asarray(verts, float), np.asarray(joints, int), np.asarray(weights, float))
+        names = self.sk.names
+        group = []
+        for j in self.skin[1][:, 0]:
+            n = names[j]
+            if n.startswith(("forearm_", "hand_", "shin_", "foot_")):
+                front = n.startswith(("forearm_", "hand_"))
+                group.append(("l" if n.endswith("_L") else "r") + ("f" if front else "h"))
+            elif n in ("head", "jaw", "tongue", "lids", "neck") or n.startswith(("ear", "eye")):
+                group.append("head")
+            elif n.startswith("tail"):
+                group.append("tail")
+            else:
+                group.append("body")
+        self.group = np.array(group)
+
+    def Lowest(self, p):
+        """The lowest skinned point of a solved pose and the group it belongs to."""
+        v, J, Wt = self.skin
+        M = p.Skin()
+        S = np.einsum("vk,vkij->vij", Wt, M[J])
+        z = np.einsum("vj,vj->v", S[:, 2, :3], v) + S[:, 2, 3]
+        out = {}
+        for g in np.unique(self.group):
+            out[g] = z[self.group == g].min()
+        return out
+
     def Build(self, f):
-        """Solve a frame; then keep the tail and the muzzle off the floor for every breed."""
+        """Solve a frame; then keep every part of the dog, and what it wears, off the floor."""
         f = Copy(f)
         for _ in range(40):
             p = self.Solve(f)
+            if getattr(self, "skin", None) is not None:
+                low = self.Lowest(p)
+                under = {g: -z for g, z in low.items() if z < -0.0002}
+                if under:
+                    # A low paw or lower leg lifts its own paw; a low head lifts the head; a low
+                    # belly, haunch or elbow lifts the body (paws stay where they were put).
+                    for g, d in under.items():
+                        if g in f["legs"]:
+                            f["legs"][g]["d"] = f["legs"][g]["d"] + np.array([0, 0, d + 0.0003])
+                        elif g == "head":
+                            for k in ("neck", "head"):
+                                f[k] += 2.0
+                        elif g == "tail":
+                            f["tail_lift"] += 4.0
+                        else:
+                            f["hz"] += d + 0.0003
+                    continue
             I = self.sk.index
             t2, t3 = p.pos[I["tail2"]], p.pos[I["tail3"]]
             tip = t3 + (t3 - t2) * 0.9

@@ -227,6 +227,18 @@ def GlassesMesh(L, info, shape, eye_r):
             d = field.Field(L, path[k:k + 1])[0]
             if d < 0.006:
                 path[k] = path[k] + field.Grad(L, path[k:k + 1])[0] * (0.006 - d)
+        # An arm ends short of the ear, where it swings, and tucks into the fur there.
+        path = np.linspace(outer, path[-1], 12)
+        for k in range(len(path)):
+            d = field.Field(L, path[k:k + 1])[0]
+            if d < 0.006:
+                path[k] = path[k] + field.Grad(L, path[k:k + 1])[0] * (0.006 - d)
+        ears = EarPoints(info)
+        if len(ears):
+            clear = np.linalg.norm(path[:, None] - ears[None], axis=2).min(1) > 0.02
+            n = max(3, int(np.argmin(clear)) if not clear.all() else len(path))
+            path = path[:n]
+            path = np.vstack([path, path[-1] - field.Grad(L, path[-1:])[0] * 0.012])
         v, f = Tube(path, 0.004, closed=False)
         verts.append(v)
         faces.append(f + off)
@@ -248,6 +260,196 @@ def GlassesMesh(L, info, shape, eye_r):
     return frame_v, frame_f, lens_v, lens_f
 
 
+def Hull(p):
+    """Convex hull of 2D points, counter-clockwise."""
+    p = sorted(map(tuple, p))
+
+    def Half(pts):
+        h = []
+        for q in pts:
+            while len(h) >= 2 and ((h[-1][0] - h[-2][0]) * (q[1] - h[-2][1]) -
+                                   (h[-1][1] - h[-2][1]) * (q[0] - h[-2][0])) <= 0:
+                h.pop()
+            h.append(q)
+        return h
+
+    lo, hi = Half(p), Half(p[::-1])
+    return np.array(lo[:-1] + hi[:-1])
+
+
+def Grown(hull, margin, n=44):
+    """A convex outline pushed out by a margin, resampled evenly (counter-clockwise)."""
+    seg = np.roll(hull, -1, 0) - hull
+    length = np.linalg.norm(seg, axis=1)
+    out = []
+    for t in np.linspace(0, length.sum(), n, endpoint=False):
+        k = np.searchsorted(np.cumsum(length), t, side="right")
+        k = min(k, len(hull) - 1)
+        a = (t - (np.cumsum(length)[k] - length[k])) / length[k]
+        out.append(hull[k] + seg[k] * a)
+    out = np.array(out)
+    tang = np.roll(out, -1, 0) - np.roll(out, 1, 0)
+    nrm = np.column_stack([tang[:, 1], -tang[:, 0]])
+    nrm /= np.linalg.norm(nrm, axis=1, keepdims=True)
+    return out + nrm * margin
+
+
+def EarHoles(L, info, gap, margin=0.008):
+    """Where each upright ear passes through a shell `gap` above the skull: the ear's outline
+    there, grown by a margin, in a plane tangent to the shell."""
+    holes = []
+    for ev, ef in info.get("ear_shells", []):
+        # The ear's outline at the shell and a little under and over it: an ear that leans
+        # must clear the hem all the way through, not just at the shell's middle.
+        E = np.concatenate([ef[:, [0, 1]], ef[:, [1, 2]], ef[:, [2, 0]]])
+        P = []
+        for h in (gap - 0.006, gap, gap + 0.006):
+            g = field.Field(L, ev) - h
+            e = E[np.sign(g[E[:, 0]]) != np.sign(g[E[:, 1]])]
+            t = g[e[:, 0]] / (g[e[:, 0]] - g[e[:, 1]])
+            P.append(ev[e[:, 0]] + (ev[e[:, 1]] - ev[e[:, 0]]) * t[:, None])
+        if not len(P[1]):
+            continue
+        c = P[1].mean(0)
+        P = np.vstack(P)
+        nrm = c - L.head
+        nrm /= np.linalg.norm(nrm)
+        e1 = np.cross(nrm, V(0, 1, 0))
+        e1 /= np.linalg.norm(e1)
+        e2 = np.cross(nrm, e1)
+        h = dict(o=L.head, d=(c - L.head) @ nrm, n=nrm, e1=e1, e2=e2)
+        h["outline"] = Grown(Hull(Flat(h, P)), margin)
+        holes.append(h)
+    return holes
+
+
+def Flat(h, p):
+    """Points seen from the head's centre, on the plane that touches the shell at a hole: the
+    same map holds on the shell and on anything snapped onto it along the skull's normal."""
+    r = p - h["o"]
+    s = h["d"] / np.maximum(r @ h["n"], 1e-6)
+    return np.column_stack([(r @ h["e1"]) * s, (r @ h["e2"]) * s])
+
+
+def Lift(h, q):
+    return h["o"] + h["d"] * h["n"] + q[:, :1] * h["e1"] + q[:, 1:] * h["e2"]
+
+
+def Inside(poly, q):
+    """Whether 2D points lie inside a convex counter-clockwise polygon."""
+    a = poly
+    b = np.roll(poly, -1, 0)
+    cross = ((b[:, 0] - a[:, 0])[None] * (q[:, 1:2] - a[:, 1][None]) -
+             (b[:, 1] - a[:, 1])[None] * (q[:, 0:1] - a[:, 0][None]))
+    return (cross >= 0).all(1)
+
+
+def OntoOutline(o, q):
+    """The nearest point of a closed 2D outline to each point."""
+    a, b = o, np.roll(o, -1, 0)
+    ab = b - a
+    t = np.clip(np.einsum("qsk,sk->qs", q[:, None] - a[None], ab) / np.sum(ab * ab, 1), 0, 1)
+    p = a[None] + t[..., None] * ab[None]
+    k = np.argmin(np.linalg.norm(p - q[:, None], axis=2), axis=1)
+    return p[np.arange(len(q)), k]
+
+
+def Snap(L, p, gap, steps=4):
+    for _ in range(steps):
+        p = p - field.Grad(L, p) * (field.Field(L, p) - gap)[:, None]
+    return p
+
+
+def CutHoles(L, v, f, holes, gap):
+    """Cut the ear holes out of a shell: drop the faces over each hole, pull the cut edge onto
+    the hole's outline, and return a hem (a rolled edge) for each hole."""
+    v = v.copy()
+    keep = np.ones(len(f), bool)
+    hems = []
+    def Over(h):
+        q = Flat(h, v)
+        return q, Inside(h["outline"], q) & ((v - h["o"]) @ h["n"] > 0.3 * h["d"])
+
+    for h in holes:
+        keep &= ~Over(h)[1][f].any(1)
+    for h in holes:
+        q, inside = Over(h)
+        # Vertices of kept faces that touch a dropped face over this hole lie on its edge.
+        kept = np.zeros(len(v), bool)
+        kept[np.unique(f[keep])] = True
+        dropped = f[~keep]
+        touched = np.zeros(len(v), bool)
+        touched[np.unique(dropped[inside[dropped].any(1)])] = True
+        rim = touched & kept & ~inside
+        o = h["outline"]
+        idx = np.nonzero(rim)[0]
+        if len(idx):
+            v[idx] = Snap(L, Lift(h, OntoOutline(o, q[idx])), gap, steps=6)
+        ring = Lift(h, o)
+        hems.append(Tube(Snap(L, ring, gap, steps=6), 0.004, sides=5))
+    return v, f[keep], hems
+
+
+def CapRim(L, info):
+    """Height of the lowest cap rim (the bobble hat's): hanging ears keep still above it."""
+    return info["sockets"]["hat"][2] - 0.06
+
+
+def FitEarsUnderCaps(L, b, info, pieces):
+    """Hanging ears start on the crown, under any cap. Keep them still with the head there and
+    let them swing from where they come out below the rim, so that a cap can lie over them."""
+    if b["ears"]["kind"] in ("up", "tip"):
+        return
+    rim = CapRim(L, info)
+    ears = [p for p in pieces if p.part == "ear"]
+    for k, p in enumerate(ears):
+        under = np.clip((p.v[:, 2] - (rim - 0.035)) / 0.025, 0, 1)
+        rest = sum(w for n, w in p.bones.items() if n != "head")
+        keep = (1 - under) / np.maximum(rest + p.bones["head"], 1e-9)
+        p.bones = {n: (w * keep if n != "head" else w * keep + under)
+                   for n, w in p.bones.items()}
+        if k == 0:
+            # The ear swings about the middle of its first ring wholly below the cap.
+            u = p.prm[:, 0]
+            free = np.unique(u[under == 0])
+            ring = u == free.min()
+            pivot = p.v[ring].mean(0)
+            later = np.unique(u[u > free.min() + 0.25])
+            info["ears"] = np.array([pivot, p.v[u == later.min()].mean(0)
+                                     if len(later) else info["ears"][1]])
+
+
+def EarPoints(info):
+    """Points all over both ears' surfaces, not just their corners."""
+    pts = []
+    for ev, ef in info.get("ear_shells", []):
+        for a, bb in ((1 / 3, 1 / 3), (0.6, 0.2), (0.2, 0.6), (0.2, 0.2), (0.5, 0.5), (0, 0.5),
+                      (0.5, 0)):
+            pts.append(ev[ef[:, 0]] * (1 - a - bb) + ev[ef[:, 1]] * a + ev[ef[:, 2]] * bb)
+        pts.append(ev)
+    return np.vstack(pts) if pts else np.zeros((0, 3))
+
+
+def OverEars(L, info, v, clearance=0.006):
+    """Push shell vertices out from the head's centre until they clear the ears beneath."""
+    P = EarPoints(info)
+    if not len(P):
+        return v
+    P = P - L.head
+    r = np.linalg.norm(P, axis=1)
+    dP = P / r[:, None]
+    rel = v - L.head
+    rv = np.linalg.norm(rel, axis=1)
+    d = rel / rv[:, None]
+    need = np.zeros(len(v))
+    for i in range(0, len(v), 256):
+        cos = d[i:i + 256] @ dP.T
+        near = cos > np.cos(np.radians(7))
+        need[i:i + 256] = np.where(near, r[None] * cos, 0).max(1) + clearance
+    push = np.maximum(need - rv, 0)
+    return v + d * push[:, None]
+
+
 def CapMesh(L, b, info, kind):
     """A cap that sits on the skull, narrowed between upright ears."""
     top = info["sockets"]["hat"]
@@ -255,17 +457,39 @@ def CapMesh(L, b, info, kind):
     upright = b["ears"]["kind"] in ("up", "tip")
     sx = 0.126 * hw * (0.86 if upright else 1.0)
     sy = 0.13
-    rings, seg = 8, 20
+    # Upright ears come out through hemmed holes, which need a finer crown to cut cleanly.
+    holes = upright and kind != "party"
+    rings, seg = (14, 40) if holes else (8, 20)
     v, f = [], []
     if kind == "party":
         h = 0.16
-        base = top + V(0, 0.0, -0.03)
+        base, axis = top + V(0, 0.0, -0.03), V(0, 0, 1)
+        scale = 1.0
+        if upright:
+            # Upright ears fill the crown: the hat sits forward on the brow, tipped with it, and
+            # narrows until it stands clear of the ears.
+            brow = field.March(L, L.head, V(0, -0.62, 1))
+            axis = V(0, 0, 1) + field.Grad(L, brow[None])[0]
+            axis /= np.linalg.norm(axis)
+            base = brow - axis * 0.03
+        e1 = np.cross(V(0, 1, 0), axis)
+        e1 /= np.linalg.norm(e1)
+        e2 = np.cross(axis, e1)
+        if upright:
+            ears = np.vstack([ev for ev, _ in info.get("ear_shells", [])]) - base
+            along = ears @ axis
+            for _ in range(30):
+                r_at = sx * 0.62 * scale * (1 - np.clip(along / h, 0, 1))
+                d = np.hypot(ears @ e1 / sx, ears @ e2 / sy) * sx
+                if not ((along > -0.01) & (along < h) & (d < r_at + 0.008)).any():
+                    break
+                scale *= 0.95
         for i in range(rings + 1):
             t = i / rings
-            r = 1 - t
+            r = (1 - t) * 0.62 * scale
             for k in range(seg):
                 a = 2 * np.pi * k / seg
-                v.append(base + V(np.cos(a) * sx * 0.62 * r, np.sin(a) * sy * 0.62 * r, h * t))
+                v.append(base + e1 * np.cos(a) * sx * r + e2 * np.sin(a) * sy * r + axis * h * t)
     else:
         depth = 0.075
         c = top + V(0, 0.004, -0.06 if kind == "beanie" else -0.05)
@@ -283,6 +507,17 @@ def CapMesh(L, b, info, kind):
             d = field.Field(L, v)
             g = field.Grad(L, v)
             v = v - g * (d - gap)[:, None]
+        if not upright:
+            # Hanging ears lie on the crown: the cap rounds over them.
+            v = OverEars(L, info, v)
+            grid = v.reshape(rings + 1, seg, 3)
+            for _ in range(3):
+                sm = grid.copy()
+                sm[1:-1] = 0.5 * grid[1:-1] + 0.125 * (grid[:-2] + grid[2:] +
+                                                       np.roll(grid[1:-1], 1, 1) +
+                                                       np.roll(grid[1:-1], -1, 1))
+                grid = OverEars(L, info, sm.reshape(-1, 3)).reshape(grid.shape)
+            v = grid.reshape(-1, 3)
         v = list(v)
     for i in range(rings):
         for k in range(seg):
@@ -290,15 +525,21 @@ def CapMesh(L, b, info, kind):
             cc, d = (i + 1) * seg + (k + 1) % seg, (i + 1) * seg + k
             f += [(a, bb, cc), (a, cc, d)]
     v = np.array(v)
-    prm = np.zeros(len(v))
     f = np.array(f)
+    hems = []
+    if holes:
+        gap = 0.012 if kind == "beanie" else 0.008
+        v, f, hems = CutHoles(L, v, f, EarHoles(L, info, gap), gap)
     parts = [(v, f, np.zeros(len(v)))]
+    for hv, hf in hems:
+        parts.append((hv, hf, np.full(len(hv), 2.0)))
     if kind == "cap":
         # Brim: a flat crescent in front, tipped down a little.
         rim = v[:seg]
         front = [k for k in range(seg) if rim[k][1] - top[1] < -0.02]
         front.sort(key=lambda k: np.arctan2(rim[k][1] - top[1], rim[k][0] - top[0]))
         bv = []
+        ears = EarPoints(info)
         for k in front:
             p = rim[k]
             out = p - top
@@ -306,6 +547,13 @@ def CapMesh(L, b, info, kind):
             out /= np.linalg.norm(out)
             bv.append(p)
             w = 0.075 * max(0.0, -out[1]) ** 0.7
+            # Narrow the brim where an ear comes down beside it (a folded ear tip).
+            for _ in range(20):
+                seg_pts = p + np.outer(np.linspace(0, 1, 6), out * w + V(0, 0, -0.012 * w / 0.075))
+                if not len(ears) or np.linalg.norm(seg_pts[:, None] - ears[None],
+                                                   axis=2).min() > 0.016:
+                    break
+                w *= 0.85
             bv.append(p + out * w + V(0, 0, -0.012 * w / 0.075))
         bv = np.array(bv)
         bf = []
@@ -340,6 +588,11 @@ def CapMesh(L, b, info, kind):
     v = np.vstack(vv)
     f = np.vstack(ff)
     zone = np.concatenate(zone)
+    # Drop the vertices the holes left unused.
+    used = np.unique(f)
+    remap = -np.ones(len(v), np.int64)
+    remap[used] = np.arange(len(used))
+    v, f, zone = v[used], remap[f], zone[used]
     # Height parameter for stripes (beanie) and dots (party hat).
     hgt = (v[:, 2] - v[:, 2].min()) / max(np.ptp(v[:, 2]), 1e-6)
     ang = (np.arctan2(v[:, 1] - top[1], v[:, 0] - top[0]) / (2 * np.pi)) % 1.0
@@ -351,6 +604,10 @@ def Normals(v, f):
     n = np.zeros_like(v)
     for k in range(3):
         np.add.at(n, f[:, k], fn)
+    # A vertex whose faces have all closed up (a cut edge pulled together) points away from
+    # the middle of the piece instead.
+    flat = np.linalg.norm(n, axis=1) < 1e-12
+    n[flat] = v[flat] - v.mean(0)
     return n / np.maximum(np.linalg.norm(n, axis=1, keepdims=True), 1e-12)
 
 
@@ -379,8 +636,8 @@ def CapTexture(kind, main, second, size=64):
     return img
 
 
-def AddAll(w, L, b, sk, A, src, F, V_, joints, weights):
-    """Append every garment to the writer. Returns their triangle counts by kind."""
+def ShirtAndShoes(L, b, sk, A, src, F, V_):
+    """The shirt and the shoes cut from the body: (verts, faces, normals, weights) for each."""
     body_tri = (A.part[src][F] == "body").all(1)
     bf = F[body_tri]
     bv = V_
@@ -391,7 +648,6 @@ def AddAll(w, L, b, sk, A, src, F, V_, joints, weights):
     legs_all = legs_front + sum(Wd[:, I[n + s]] for n in ("thigh_", "shin_", "foot_")
                                 for s in "LR")
     head = Wd[:, I["head"]] + Wd[:, I["jaw"]]
-    counts = {}
     x, y, z = bv[:, 0], bv[:, 1], bv[:, 2]
     # Shirt: neck to waist, sleeves cut at the cuffs.
     a = L.neck1 - L.neck0
@@ -401,7 +657,33 @@ def AddAll(w, L, b, sk, A, src, F, V_, joints, weights):
     s = np.minimum(0.45 - t, waist - y)
     s = np.minimum(s, z - cuff + (1 - np.clip(legs_front, 0, 1)) * 0.3)
     s = np.minimum(s, 0.5 - head)
-    sv, sf, sn, sW = Garment(bv, bf, bn, Wd, s, 0.009)
+    shirt = Garment(bv, bf, bn, Wd, s, 0.009)
+    # Shoes: the paws up to a little over the socks line.
+    top = 0.07 + 0.01 * (b["leg"] - 1)
+    legness = np.clip(legs_all, 0, 1)
+    s = np.minimum(top - z, legness - 0.6)
+    hv, hf, hn, hW = Garment(bv, bf, bn, Wd, s, 0.005)
+    # Soles stay flat on the floor: pushing them out along the normals would sink the shoes
+    # 5 mm into it wherever the paw is planted.
+    hv[:, 2] = np.maximum(hv[:, 2], 0.0004)
+    return shirt, (hv, hf, hn, hW)
+
+
+def FloorSkin(L, b, sk, A, src, F, V_, joints, weights):
+    """Everything that must stay above the floor: the body and the outer skin of the garments
+    that follow it (caps and glasses ride the head, which never reaches the floor)."""
+    (sv, _, _, sW), (hv, _, _, hW) = ShirtAndShoes(L, b, sk, A, src, F, V_)
+    sj, sw = Weights4(sW)
+    hj, hw = Weights4(hW)
+    return (np.vstack([V_, sv, hv]), np.vstack([joints, sj, hj]),
+            np.vstack([weights, sw, hw]))
+
+
+def AddAll(w, L, b, sk, A, src, F, V_, joints, weights):
+    """Append every garment to the writer. Returns their triangle counts by kind."""
+    counts = {}
+    (sv, sf, sn, sW), (hv, hf, hn, hW) = ShirtAndShoes(L, b, sk, A, src, F, V_)
+    top = 0.07 + 0.01 * (b["leg"] - 1)
     # Bands run round the body at even heights, like a sailor's shirt; the second coordinate
     # goes round the chest's upright axis.
     lo, hi = sv[:, 2].min(), sv[:, 2].max()
@@ -416,11 +698,6 @@ def AddAll(w, L, b, sk, A, src, F, V_, joints, weights):
         w.j["materials"][mat]["doubleSided"] = True
         w.Mesh("shirt_%d" % k, attrs, idx, mat)
     counts["shirt"] = int(len(sf))
-    # Shoes: the paws up to a little over the socks line.
-    top = 0.07 + 0.01 * (b["leg"] - 1)
-    legness = np.clip(legs_all, 0, 1)
-    s = np.minimum(top - z, legness - 0.6)
-    hv, hf, hn, hW = Garment(bv, bf, bn, Wd, s, 0.005)
     hgt = np.clip(hv[:, 2] / top, 0, 1)
     ang = (np.arctan2(hv[:, 1] - np.round(hv[:, 1], 1), hv[:, 0]) / (2 * np.pi)) % 1.0
     hj, hw = Weights4(hW)

@@ -70,7 +70,7 @@ def main():
     w("Blinks move the eyes 25 mm into the head while `lids` brings two closed-eye arcs 25 mm "
       "out; no scale or morph channels are used.\n")
     w("## Clips\n")
-    w("30 fps, in place (the game moves the dog). Looping clips end on a frame equal to their "
+    w("Sampled 60 times a second, in place (the game moves the dog). Looping clips end on a frame equal to their "
       "first. Clips that do not loop should hold their last frame.\n")
     w("| Clip | Loops | Seconds (beagle) | What it does |")
     w("|---|---|---|---|")
@@ -88,12 +88,16 @@ def main():
     for b in B:
         w("| %s | " % b["name"] + " | ".join("%.2f" % b["gait_speeds"][g] for g in gaits) + " |")
     w("")
-    w("Measured on the exported files: planted paws slip at most %.2f mm a frame and sink at "
-      "most %.2f mm in any gait of any breed. Lowest point of any clip: %.1f mm (sitting and "
-      "lying press the belly and haunches onto the floor)." % (
+    w("Measured on the exported files every 1/60 s: planted paws slip at most %.2f mm a sample "
+      "and sink at most %.2f mm in any gait of any breed. Lowest point of the body, shirt or "
+      "shoes in any clip of any breed: %.1f mm (the baker lifts a low paw, head or body until "
+      "nothing is under the floor; sitting and lying rest the belly and haunches on it). Ear "
+      "edges passing through a cap or glasses, in any frame of any clip: %d." % (
           max(c["slip_mm"] for d in chk.values() for n, c in d["clips"].items() if n in gaits),
           max(c["sink_mm"] for d in chk.values() for n, c in d["clips"].items() if n in gaits),
-          min(c["lowest_mm"] for d in chk.values() for c in d["clips"].values())))
+          min(c["lowest_mm"] for d in chk.values() for c in d["clips"].values()),
+          sum(sum(c.get("ear_crossings", {}).values()) for d in chk.values()
+              for c in d["clips"].values())))
     w("")
     w("## The washable copy\n")
     w("The body's second UV set (`TEXCOORD_1`) is a side-on flat mapping of the rest pose, "
@@ -118,7 +122,10 @@ def main():
       "dark sunglasses (`glasses_4`) have a second mesh `glasses_4_lens` (blended) to show and "
       "hide with them. The five shirts share one geometry, as do the five pairs of shoes; the caps "
       "(three peaked caps, a bobble hat, a party hat) and glasses (round, heart, star, square, "
-      "sunglasses) each have their own shape. Upright ears poke through the caps.\n")
+      "sunglasses) each have their own shape. Upright ears stand through hemmed holes in the "
+      "peaked caps and the bobble hat, and keep still with the head up to 24 mm above the "
+      "skull, so they never cut the cap or its hem; on those breeds the party hat sits forward "
+      "on the brow, clear of the ears. Shoe soles stay on the floor.\n")
     w("## Method\n")
     w("- Body and head are one signed distance field (ellipsoids and tapered capsules joined by "
       "a smooth minimum), meshed by surface nets on a 6 mm grid, decimated symmetrically, then "

@@ -470,6 +470,12 @@ def AfterClean(bk):
     return F, n
 
 
+# Clips are baked at twice their frame rate: a galloping paw travels 17 cm a frame and a shake
+# turns the body 60 degrees, and blending joints over such a step swings a paw or a shoulder
+# through the floor between samples.
+STEPS = 2
+
+
 def AllClips(bk):
     """Every clip, baked; and the natural ground speed of each gait in m/s."""
     out = {}
@@ -481,7 +487,8 @@ def AllClips(bk):
                         ("AfterClean", AfterClean)):
         F, n = maker(bk)
         # Loops get one extra frame equal to their first, so they close exactly.
-        out[name] = bk.Frames(F, n + 1 if name in ("idleStand", "Dig") else n)
+        n = n + 1 if name in ("idleStand", "Dig") else n
+        out[name] = bk.Frames(lambda i: F(i / STEPS), STEPS * (n - 1) + 1)
     for name, gait, mood in (("Walk", clips.Trot(bk, 1.2), "happy"),
                              ("HungryWalk", clips.WalkSlow(bk, 1.0), "hungry"),
                              ("Crawl", clips.Crawl(bk, 0.8), "crawl"),
@@ -489,6 +496,6 @@ def AllClips(bk):
                              ("DogRun", clips.Gallop(bk, 5.0, step=1.1, duty=0.16), "happy")):
         F, n = clips.GaitClip(bk, gait, mood)
         # One extra frame closes the loop exactly (its pose equals frame 0).
-        out[name] = bk.Frames(F, n + 1)
+        out[name] = bk.Frames(lambda i: F(i / STEPS), STEPS * n + 1)
         speeds[name] = round(gait.Speed(), 3)
     return out, speeds

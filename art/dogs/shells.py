@@ -92,6 +92,10 @@ def Ease(t):
     return t * t * (3 - 2 * t)
 
 
+# How far above the skull upright ears keep still: past a bobble hat's crown and its hem.
+EAR_RIGID = 0.024
+
+
 def Ear(L, b):
     e = b["ears"]
     kind, el, ew = e["kind"], e["length"], e["width"]
@@ -142,10 +146,23 @@ def Ear(L, b):
         th[-1] = 0.001
         up = V(0, -1, 0.0)  # the cupped open side faces forward
         v, f, prm = Loft(curve, w, th, 14, up, cup=0.35)
-        bones_at = (curve[0], curve[R // 2])
+        # An upright ear stays still with the head wherever it is within a cap's reach of the
+        # skull, and bends above that: it then stands in a cap's ear hole without cutting
+        # through the cap or its hem.
+        u = prm[:, 0]
+        u_rigid = u[field.Field(L, v) < EAR_RIGID].max()
+        u_pivot = min(u_rigid + 0.05, 0.8)
+        k = u_pivot * (R - 1)
+        i = int(k)
+        pivot = curve[i] + (curve[i + 1] - curve[i]) * (k - i)
+        bones_at = (pivot, curve[max(R // 2, i + 2)])
     u = prm[:, 0]
-    w2 = np.clip((u - 0.35) / 0.3, 0, 1)
-    w0 = np.clip(1 - u / 0.12, 0, 1)
+    if kind in ("hang", "fold"):
+        w2 = np.clip((u - 0.35) / 0.3, 0, 1)
+        w0 = np.clip(1 - u / 0.12, 0, 1)
+    else:
+        w2 = np.clip((u - max(0.35, u_pivot + 0.12)) / 0.3, 0, 1)
+        w0 = np.clip((u_pivot - u) / (u_pivot - u_rigid), 0, 1)
     bones = {"head": w0, "ear1_L": (1 - w0) * (1 - w2), "ear2_L": (1 - w0) * w2}
     part = "ear_up" if kind in ("up", "tip") else "ear"
     p = Piece(part, v, f, prm, bones)
@@ -438,6 +455,6 @@ def Pieces(L, b):
     out += collar
     top = field.March(L, L.head, V(0, 0.05, 1))
     face = V(0, eyec[1] - 0.01, eyec[2] + 0.005)
-    info = dict(ears=ear_j, tail=tail_j, eye=eyec, eye_n=eyen, eye_r=eyer, nose=nosec,
+    info = dict(ears=ear_j, ear_shells=[(ear.v, ear.f), (out[1].v, out[1].f)], tail=tail_j, eye=eyec, eye_n=eyen, eye_r=eyer, nose=nosec,
                 sockets=dict(hat=top, face=face, neck=neck_socket))
     return out, info

@@ -26,7 +26,7 @@ void BlendPose(ModelPose& pose, const ModelPose& other, float weight) {
 void SamplePlaying(const ModelAsset& model, std::span<const PlayingState> playing,
                    std::span<const AnimationClip* const> clipOfState,
                    std::span<const AnimatorState> states, ModelPose& out, ModelPose& scratch) {
-  out = model.RestPose();
+  model.ResetToRest(out);
   // Weights sum to 1; mixing each in by its share of what has been taken so far gives each its
   // own weight in the end.
   float taken = 0.0f;
@@ -40,7 +40,7 @@ void SamplePlaying(const ModelAsset& model, std::span<const PlayingState> playin
       if (clip) model.Apply(*clip, p.clipTime, loop, out);
       continue;
     }
-    scratch = model.RestPose();
+    model.ResetToRest(scratch);
     if (clip) model.Apply(*clip, p.clipTime, loop, scratch);
     BlendPose(out, scratch, p.weight / taken);
   }

@@ -75,13 +75,23 @@ const AnimationClip* ModelAsset::FindClip(const std::string& name) const {
 
 ModelPose ModelAsset::RestPose() const {
   ModelPose pose;
-  for (const ModelNode& node : nodes) {
-    pose.translations.push_back(node.translation);
-    pose.rotations.push_back(node.rotation);
-    pose.scales.push_back(node.scale);
-    pose.weights.push_back(node.weights);
-  }
+  ResetToRest(pose);
   return pose;
+}
+
+void ModelAsset::ResetToRest(ModelPose& pose) const {
+  const size_t n = nodes.size();
+  pose.translations.resize(n);
+  pose.rotations.resize(n);
+  pose.scales.resize(n);
+  pose.weights.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const ModelNode& node = nodes[i];
+    pose.translations[i] = node.translation;
+    pose.rotations[i] = node.rotation;
+    pose.scales[i] = node.scale;
+    pose.weights[i].assign(node.weights.begin(), node.weights.end());
+  }
 }
 
 void ModelAsset::Apply(const AnimationClip& clip, float time, bool loop, ModelPose& pose) const {

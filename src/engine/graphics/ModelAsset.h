@@ -85,6 +85,9 @@ class ModelAsset {
   const AnimationClip* FindClip(const std::string& name) const;
 
   ModelPose RestPose() const;
+  // Puts `pose` in the rest pose, reusing its storage: animation does this for every model
+  // every frame.
+  void ResetToRest(ModelPose& pose) const;
   // Writes the clip's values at `time` (seconds, wrapped when `loop`) over the pose.
   void Apply(const AnimationClip& clip, float time, bool loop, ModelPose& pose) const;
   // World matrix of every node, relative to the model's root, for `pose`.

@@ -163,6 +163,9 @@ void GameManager::PourNow(int id) {
   lastSelectedFood = {};
   CancelCall(&GameManager::Eat);
   CallLater(&GameManager::Eat, kEatAfterSeconds);
+  if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && !TutorialOver()) {
+    tutorial->PourFood();
+  }
 }
 
 void GameManager::UpdateSize(float value) { SetBowl(currentFood, value); }

@@ -151,6 +151,7 @@ class DogBehaviour : public Component {
   Routine CheckISReachToBall();
   Routine ReturnToPlayer();
   void OnRotate();
+  void StepInWhenShort(Vec3 goal);
 
  private:
   static constexpr float kTickSeconds = 1.0f;

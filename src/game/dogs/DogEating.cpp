@@ -104,6 +104,7 @@ void DogBehaviour::GoBacktoDogDlectScreen() {
 
 void DogBehaviour::Walk() {
   // The tutorial's walk hook acts only at its own stage.
+  if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->GooNWalk();
 }
 
 void DogBehaviour::UpdateSize(float value) {

@@ -4,6 +4,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/time/Time.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/CoinsManager.h"
@@ -30,6 +31,7 @@ constexpr float kHoldSeconds = 1.0f;
 constexpr float kSetOffSeconds = 0.3f;
 constexpr float kHappySeconds = 1.0f;
 constexpr float kOtherToyScale = 0.2f;
+constexpr float kRetarget = 0.25f;  // metres the goal moves before the dog takes a new path
 
 float YawTo(const SceneObject& from, Vec3 to) {
   const Vec3 d = to - from.transform.Position();
@@ -68,6 +70,11 @@ void DogBehaviour::ChangeAgentState(bool state) {
 }
 
 void DogBehaviour::PickBall(Ref<SceneObject> Ball) {
+  // The dog's wandering must not send it elsewhere while it fetches.
+  StopIdleRoutines();
+  CancelTurn();
+  CancelCall(&DogBehaviour::WalkConti);
+  CancelCall(&DogBehaviour::ChooseRandomState);
   _Ball = Ball;
   if (animator) animator->SetTrigger("DogRun");
   if (!Ball) return;
@@ -77,6 +84,8 @@ void DogBehaviour::PickBall(Ref<SceneObject> Ball) {
       .SetEase(Ease::InOutSine)
       .OnComplete([this] { StartRoutine(CheckISReachToBall()); });
   if (navMeshAgent) {
+    // Switched on afresh where the dog stands now, so it starts from its place by the thrower.
+    navMeshAgent->SetEnabled(false);
     navMeshAgent->SetEnabled(true);
     navMeshAgent->Resume();
     navMeshAgent->SetDestination(Ball->transform.Position());
@@ -85,12 +94,19 @@ void DogBehaviour::PickBall(Ref<SceneObject> Ball) {
 
 Routine DogBehaviour::CheckISReachToBall() {
   if (navMeshAgent) navMeshAgent->Resume();
+  Vec3 target = _Ball ? _Ball->transform.Position() : Vec3(0.0f);
+  if (navMeshAgent && _Ball) navMeshAgent->SetDestination(target);
   while (_Ball &&
          glm::distance(Object().transform.Position(), _Ball->transform.Position()) > kReach) {
-    FaceNow(Object(), _Ball->transform.Position());
-    if (navMeshAgent) navMeshAgent->SetDestination(_Ball->transform.Position());
+    // Follows a toy that still rolls; a new path only when it has moved.
+    if (navMeshAgent && glm::distance(target, _Ball->transform.Position()) > kRetarget) {
+      target = _Ball->transform.Position();
+      navMeshAgent->SetDestination(target);
+    }
+    StepInWhenShort(target);
     co_await NextFrame();
   }
+  FaceNow(Object(), _Ball ? _Ball->transform.Position() : target);
   ChangeAgentState(true);
   if (animator) animator->Play("idleStand");
   co_await Seconds(kPickDelay);
@@ -114,6 +130,7 @@ Routine DogBehaviour::CheckISReachToBall() {
   co_await Seconds(kHoldSeconds);
   const Vec3 home = ReturnPoint();
   if (navMeshAgent) {
+    navMeshAgent->SetEnabled(true);
     navMeshAgent->Resume();
     navMeshAgent->SetDestination(home);
   }
@@ -130,12 +147,16 @@ Routine DogBehaviour::ReturnToPlayer() {
   if (animator) animator->SetTrigger("DogRun");
   Vec3 home = ReturnPoint();
   if (navMeshAgent) {
+    navMeshAgent->SetEnabled(true);
     navMeshAgent->Resume();
     navMeshAgent->SetDestination(home);
   }
   while (glm::distance(Object().transform.Position(), home) > kReach) {
-    home = ReturnPoint();
-    if (navMeshAgent) navMeshAgent->SetDestination(home);
+    if (navMeshAgent && glm::distance(home, ReturnPoint()) > kRetarget) {
+      home = ReturnPoint();
+      navMeshAgent->SetDestination(home);
+    }
+    StepInWhenShort(home);
     co_await NextFrame();
   }
   if (animator) animator->Play("idleStand");
@@ -165,6 +186,25 @@ Routine DogBehaviour::ReturnToPlayer() {
   }
   co_await Seconds(kHappySeconds);
   BoredTime = bortime;
+}
+
+// Where the way found ends short of the goal (a toy just off the walkable mesh), the dog leaves its
+// agent and trots the rest of the way in a straight line.
+void DogBehaviour::StepInWhenShort(Vec3 goal) {
+  if (!navMeshAgent) return;
+  if (navMeshAgent->Enabled()) {
+    const bool complete = navMeshAgent->PathStatus() == NavPathStatus::Complete;
+    if (navMeshAgent->HasPath() && (complete || navMeshAgent->RemainingDistance() > kReach)) return;
+    navMeshAgent->SetEnabled(false);
+  }
+  Transform& t = Object().transform;
+  Vec3 to = goal - t.Position();
+  to.y = 0.0f;
+  const float length = glm::length(to);
+  if (length < 1e-3f) return;
+  const float step = std::min(length, navMeshAgent->speed * Time::deltaTime);
+  t.SetPosition(t.Position() + to / length * step);
+  FaceNow(Object(), goal);
 }
 
 void DogBehaviour::OnRotate() { StartRoutine(ReturnToPlayer()); }

@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Pops.h"
 #include "game/dogs/DogBehaviour.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace kw {
 
@@ -67,6 +68,7 @@ void DogUiProperties::Select(bool instantly) {
     }
   }
   if (hub) hub->SendEvent("T_H_SelectDog" + std::to_string(_dog->id + 1));
+  if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->SelectDog1();
 }
 
 void DogUiProperties::onClick() { Select(false); }

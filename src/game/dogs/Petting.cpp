@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiAnimation.h"
 #include "game/core/GameManager.h"
 #include "game/core/QuestManager.h"
@@ -39,7 +40,8 @@ bool TutorialOver() {
   return !tutorial || tutorial->isTutorialEnd;
 }
 
-bool FingerDown() { return Input::TouchCount() > 0; }
+// A finger on the world: one resting on a control (the way back, a card) pets nothing.
+bool FingerDown() { return Input::TouchCount() > 0 && !EventSystem::IsPointerOverGameObject(); }
 
 Vec2 FingerAt() {
   return Input::TouchCount() > 0 ? Input::GetTouch(0).position : Input::MousePosition();
@@ -179,23 +181,23 @@ void DogCaller::StartPetting() {
   if (GameManager* hub = GameManager::Instance()) hub->SendEvent("T_Dog1_Petting_Started");
 }
 
+void DogCaller::FacePlayer() {
+  if (!playerTransform) return;
+  Vec3 to = playerTransform->transform.Position() - Object().transform.Position();
+  to.y = 0.0f;
+  if (glm::length(to) <= 1e-4f) return;
+  const Quat facing = glm::quatLookAtLH(glm::normalize(to), Vec3(0, 1, 0));
+  Object().transform.SetRotation(glm::slerp(Object().transform.Rotation(), facing,
+                                            std::clamp(Time::deltaTime * moveSpeed, 0.0f, 1.0f)));
+}
+
 void DogCaller::Calling() {
   SetShown(dogName, true);
   const Vec3 target = InFront(offsetDistance);
-  if (playerTransform) {
-    Vec3 to = playerTransform->transform.Position() - Object().transform.Position();
-    to.y = 0.0f;
-    if (glm::length(to) > 1e-4f) {
-      const Quat facing = glm::quatLookAtLH(glm::normalize(to), Vec3(0, 1, 0));
-      Object().transform.SetRotation(
-          glm::slerp(Object().transform.Rotation(), facing,
-                     std::clamp(Time::deltaTime * moveSpeed, 0.0f, 1.0f)));
-    }
-  }
+  FacePlayer();
   if (agent && agent->Enabled()) agent->SetDestination(target);
   if (glm::distance(Object().transform.Position(), target) > kArrivedMetres) return;
   isWhistleDetected = false;
-  if (agent && agent->Enabled()) agent->Stop();
   if (Animator* a = Object().GetInChildren<Animator>(true)) a->Play("idleStand");
   ispeating = true;
   if (UIManager* ui = UIManager::Instance()) {
@@ -211,6 +213,8 @@ void DogCaller::Update() {
     Calling();
     return;
   }
+  // Having come round the stage, it ends its turn looking at the player, not where it ran.
+  if (ispeating) FacePlayer();
   if (!isBeingPetted) {
     PlaceHand(InFront(offsetDistance - 2.0f) + offsetY);
     if (FingerDown()) {
@@ -227,6 +231,7 @@ void DogCaller::Completed() {
   if (!tutorial || tutorial->isTutorialEnd || tutorial->step != 0) return;
   if (GameManager* hub = GameManager::Instance()) hub->SendEvent("T_Dog1_Petting_Finished");
   if (DogBehaviour* dog = Object().Get<DogBehaviour>()) dog->SetEnabled(true);
+  tutorial->OnPettingDone();
   SetEnabled(false);
   SetShown(UIManager::Instance() ? UIManager::Instance()->_PetingHand : Ref<SceneObject>{}, false);
 }

@@ -76,6 +76,7 @@ class DogCaller : public PettingTouch {
   void OnDisable() override;
   void Completed() override;
   void Calling();
+  void FacePlayer();
 };
 
 // The home's petting, on every dog, switched on by the petting panel for the selected dog.

@@ -1,5 +1,6 @@
 // Hides other objects while its own object is shown, and shows them again after: the walk's leash
-// and controls step aside while fetch is played on the trail.
+// and controls step aside while fetch is played on the trail, the quest button while the bath's
+// tool cards stand where it is.
 #pragma once
 
 #include <vector>
@@ -17,13 +18,23 @@ class HideWhileShown : public Component {
   }
 
  private:
-  void OnEnable() override { SetShown(false); }
-  void OnDisable() override { SetShown(true); }
-  void SetShown(bool shown) {
+  // Brings back only what it put away: an object that was already hidden stays hidden.
+  void OnEnable() override {
+    hidden_.clear();
     for (const Ref<SceneObject>& object : objects) {
-      if (object) object->SetActive(shown);
+      if (!object || !object->ActiveSelf()) continue;
+      object->Hide();
+      hidden_.push_back(object);
     }
   }
+  void OnDisable() override {
+    for (const Ref<SceneObject>& object : hidden_) {
+      if (object) object->Show();
+    }
+    hidden_.clear();
+  }
+
+  std::vector<Ref<SceneObject>> hidden_;
 };
 
 }  // namespace kw

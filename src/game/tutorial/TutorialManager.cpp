@@ -373,7 +373,15 @@ void TutorialManager::OpenCapsTab() {
   std::vector<Component*> handlers;
   for (const auto& component : HatBtn->Components()) handlers.push_back(component.get());
   for (Component* handler : handlers) Hooks::PointerUp(*handler, none);
-  if (Toggle* toggle = HatBtn->Get<Toggle>()) toggle->SetIsOn(true);
+  if (Toggle* toggle = HatBtn->Get<Toggle>()) {
+    toggle->SetIsOn(true);
+  } else if (Button* tab = HatBtn->Get<Button>()) {
+    tab->onClick.Invoke();
+  }
+}
+
+void TutorialManager::ShowHatTab() {
+  if (Running() && step == kDressStage) OpenCapsTab();
 }
 
 void TutorialManager::onclickFashion() {
@@ -430,6 +438,8 @@ void TutorialManager::OnPressOkay() {
     first->currentAmount = first->targetAmount;
     quests->SaveQuestData();
   }
+  // While the guide runs only the top row answers a tap: the quest to claim is put there.
+  if (first->questUi) first->questUi->SetSiblingIndex(0);
 }
 
 void TutorialManager::onclaimReward() {
@@ -516,6 +526,7 @@ void TutorialManager::Describe(Type<TutorialManager>& type) {
       .Method("Continue", &T::Continue)
       .Method("HeightLightFashion", &T::HeightLightFashion)
       .Method("onclickFashion", &T::onclickFashion)
+      .Method("ShowHatTab", &T::ShowHatTab)
       .Method("applyfeshion", &T::applyfeshion)
       .Method("OnPressOkay", &T::OnPressOkay)
       .Method("onclaimReward", &T::onclaimReward)

@@ -100,6 +100,9 @@ class TutorialManager : public Singleton<TutorialManager> {
   void onclaimReward();
   void MoveUpPanel();
   void setItemSprite(SpritePtr sp);
+  // The dressing corner has opened: while the hat is to be put on, its tab is the one shown (the
+  // corner opens after its camera has moved, and would otherwise show its first tab).
+  void ShowHatTab();
 
   // Steps of the stage machine, also reached by delayed calls by name.
   void MovePanel();

@@ -4,10 +4,18 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace kw {
 
 RectTransform* TutorialPin::Current() const {
+  if (tutorialOnly) {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (!tutorial || !tutorial->Running()) return nullptr;
+  }
+  for (const Ref<SceneObject>& blocker : blockers) {
+    if (blocker && blocker->Shown()) return nullptr;
+  }
   for (const Ref<RectTransform>& target : targets) {
     RectTransform* rect = target.TryGet();
     if (rect && rect->Object().Shown()) return rect;
@@ -34,7 +42,9 @@ void TutorialPin::Place() {
 void TutorialPin::Describe(Type<TutorialPin>& type) {
   type.Field("targets", &TutorialPin::targets)
       .Field("follow", &TutorialPin::follow)
-      .Field("whileHidden", &TutorialPin::whileHidden);
+      .Field("whileHidden", &TutorialPin::whileHidden)
+      .Field("tutorialOnly", &TutorialPin::tutorialOnly)
+      .Field("blockers", &TutorialPin::blockers);
 }
 
 void SwitchOnShow::OnEnable() {

@@ -14,8 +14,11 @@ class TutorialPin : public Component {
  public:
   // In order of preference: a ring on the walk button may fall back to the way back to it.
   std::vector<Ref<RectTransform>> targets;
-  bool follow = true;        // stand on the target; otherwise only show and hide with it
-  bool whileHidden = false;  // show only while no target is on screen: a word for the way back
+  bool follow = true;         // stand on the target; otherwise only show and hide with it
+  bool whileHidden = false;   // show only while no target is on screen: a word for the way back
+  bool tutorialOnly = false;  // no target counts once the tutorial is over
+  // Panels that cover the target's screen: while one shows, nothing points through it.
+  std::vector<Ref<SceneObject>> blockers;
 
   static void Describe(Type<TutorialPin>& type);
 

@@ -20,6 +20,7 @@
 #include "game/dogs/DogBehaviour.h"
 #include "game/walk/WalkItems.h"
 #include "game/walk/walkBehaviour.h"
+#include "game/walk/walkManager.h"
 
 namespace kw {
 
@@ -53,6 +54,8 @@ void JumpForward::Update() {
   DogBehaviour* dog = SelectedDog();
   walkBehaviour* walker = walkBehaviour::Instance();
   if (!dog || !walker) return;
+  // Nothing is met behind the curtain: the walk is not in view yet.
+  if (walkManager* walk = walkManager::Instance(); walk && walk->walking) return;
   const Transform& from = dog->Object().transform;
   const Ray ray{from.Position() + Vec3(0.0f, 0.3f, 0.0f), from.Forward()};
   std::optional<ColliderHit> hit = Physics::Raycast(ray, RayLength, static_cast<uint32_t>(_mask));

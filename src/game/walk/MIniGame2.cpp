@@ -41,11 +41,12 @@ void MIniGame2::Start() {
 
 void MIniGame2::OnTriggerEnter(Collider& other) {
   if (onetime || !other.Object().GetInParent<DogBehaviour>()) return;
+  GameManager* hub = GameManager::Instance();
+  if (hub && hub->miniGameStarted) return;  // a dog off fetching a toy runs past
   UIManager* ui = UIManager::Instance();
   if (ui) SetShown(ui->walkINstruction, true);
   onetime = true;
   if (walkBehaviour* walker = walkBehaviour::Instance()) walker->showinstruction = true;
-  GameManager* hub = GameManager::Instance();
   if (hub) hub->miniGameStarted = true;
   SetWalkText("Tap to pull");
   if (ItemFoundDetail* popups = ItemFoundDetail::Instance()) {

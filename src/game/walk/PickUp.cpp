@@ -58,21 +58,35 @@ itemDetail* Card(const std::vector<Ref<itemDetail>>& cards, int index) {
   return cards[static_cast<size_t>(index)].TryGet();
 }
 
+// The walk's stray runs the trail too, but only the walked dog digs.
+DogBehaviour* DiggingDog(SceneObject& visitor) {
+  DogBehaviour* dog = visitor.GetInParent<DogBehaviour>();
+  walkManager* walk = walkManager::Instance();
+  if (dog && walk && walk->dogToRes.TryGet() == dog) return nullptr;
+  return dog;
+}
+
+// A dog that is off playing fetch is not on the walk: it runs past.
+bool Fetching() {
+  GameManager* hub = GameManager::Instance();
+  return hub && hub->miniGameStarted;
+}
+
 }  // namespace
 
 void PickUp::OnTriggerEnter(Collider& other) {
-  if (other.Object().GetInParent<DogBehaviour>()) Begin(other.Object());
+  if (DiggingDog(other.Object())) Begin(other.Object());
 }
 
 void PickUp::OnCollisionEnter(Collision& collision) {
-  auto* dog = collision.Object().GetInParent<DogBehaviour>();
+  auto* dog = DiggingDog(collision.Object());
   if (!dog) return;
-  if (!started_) dog->_pickUp = *this;
+  if (!started_ && !Fetching()) dog->_pickUp = *this;
   Begin(collision.Object());
 }
 
 void PickUp::Begin(SceneObject& dog) {
-  if (started_) return;
+  if (started_ || Fetching()) return;
   started_ = true;
   DogBehaviour* behaviour = dog.GetInParent<DogBehaviour>();
   StartRoutine(Digging(behaviour ? Ref<SceneObject>(behaviour->Object()) : Ref<SceneObject>(dog)));

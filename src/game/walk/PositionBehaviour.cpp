@@ -9,6 +9,7 @@
 #include "engine/camera/TargetGroup.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Selectable.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIManager.h"
 #include "game/dogs/CharacterSpawner.h"
@@ -87,6 +88,7 @@ void PositionBehaviour::MoveTo() {
   if (cam1 && cam1->targets.size() >= 2) {
     cam1->targets[0].target = selectedDog;
     cam1->targets[1].target = RescuDog;
+    FaceFramingAlongTheWalk();
   }
   if (selectedDog) {
     if (auto* collider = selectedDog->Get<Collider>()) collider->SetEnabled(false);
@@ -164,6 +166,18 @@ Routine PositionBehaviour::CheckDistance() {
   StartAround();
 }
 
+// The framing turns to look from where the dog came toward the stray: along the path, so the
+// fences beside it never stand in the picture.
+void PositionBehaviour::FaceFramingAlongTheWalk() {
+  if (!selectedDog || !RescuDog) return;
+  Vec3 toDog = selectedDog->transform.Position() - RescuDog->transform.Position();
+  toDog.y = 0.0f;
+  if (glm::length(toDog) < 0.01f) return;
+  Transform& frame = cam1->Object().transform;
+  frame.SetPosition(RescuDog->transform.Position());
+  frame.LookAt(RescuDog->transform.Position() + toDog);
+}
+
 void PositionBehaviour::StartAround() {
   if (!RescuDog) {
     SetEnabled(false);
@@ -187,7 +201,11 @@ void PositionBehaviour::LeaveWithoutStray() {
 
 void PositionBehaviour::OnRescued() {
   for (const Ref<SceneObject>& dog : {selectedDog, RescuDog}) {
-    if (Animator* animator = AnimatorOf(dog)) animator->Play("DogLie");
+    if (Animator* animator = AnimatorOf(dog)) {
+      // A walk or stop asked for earlier would stand the dog up again at once.
+      for (const char* trigger : {"Walk", "idleStand", "DogRun"}) animator->ResetTrigger(trigger);
+      animator->Play("DogLie");
+    }
   }
   GameManager* hub = GameManager::Instance();
   if (hub && hub->petParticles) {
@@ -198,6 +216,9 @@ void PositionBehaviour::OnRescued() {
     agent->SetEnabled(false);
   }
   if (UIManager* ui = UIManager::Instance(); ui && ui->RescuedBtn) ui->RescuedBtn->Show();
+  if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->TutorialHome) {
+    tutorial->TutorialHome->Object().Show();
+  }
   if (walkManager* walk = walkManager::Instance()) walk->CanvasUnParent();
   // The stray is one of the home's dogs from now on; the way home only offers its naming.
   CharacterSpawner* roster = CharacterSpawner::Instance();

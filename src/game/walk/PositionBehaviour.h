@@ -39,6 +39,7 @@ class PositionBehaviour : public Component {
   void StartAround();
   void OnRescued();
   void LeaveWithoutStray();
+  void FaceFramingAlongTheWalk();
 };
 
 }  // namespace kw

@@ -1,6 +1,7 @@
 // Registers the component types of the trail's activities and of fetch with the engine.
 #include "engine/scene/TypeRegistry.h"
 #include "game/dogs/DrawCurve.h"
+#include "game/walk/BranchGoal.h"
 #include "game/walk/JumpForward.h"
 #include "game/walk/MIniGame2.h"
 #include "game/walk/PickUp.h"
@@ -17,6 +18,7 @@ void RegisterTrailActivityTypes(TypeRegistry& registry) {
   registry.Add<WalkTrailSaveData>("WalkTrailSaveData");
   registry.Add<TurnManager>("TurnManager");
   registry.Add<DeadEnd>("DeadEnd");
+  registry.Add<BranchGoal>("BranchGoal");
   registry.Add<Crawl>("Crawl");
   registry.Add<JumpForward>("JumpForward");
   registry.Add<MIniGame2>("MIniGame2");

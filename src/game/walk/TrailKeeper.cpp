@@ -9,10 +9,12 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/GameManager.h"
+#include "game/walk/WalkItems.h"
 #include "game/walk/walkManager.h"
 
 namespace kw {
@@ -122,6 +124,11 @@ void TalkManager::TalkEnd() {
   if (walkManager* walk = walkManager::Instance()) {
     if (walk->AllCheckPointPos.size() > 1) walk->AllCheckPointPos[1] = checkPoint;
     walk->isTalked = true;
+  }
+  if (WalkItemManager* items = WalkItemManager::Instance()) {
+    items->StoreFinished(Object());
+  } else {
+    Prefs::SetInt("PickUpCount", 0);
   }
   CallLater(&TalkManager::ShowAd, kAdDelay);
 }

@@ -17,6 +17,7 @@
 #include "game/core/UIManager.h"
 #include "game/dogs/DogBehaviour.h"
 #include "game/walk/JumpForward.h"
+#include "game/walk/walkBehaviour.h"
 #include "game/walk/walkManager.h"
 
 namespace kw {
@@ -163,6 +164,10 @@ void DeadEnd::ShowPOpUp() {
     walker->transform.SetEulerAngles(RepositionPoint->transform.EulerAngles());
     if (agent) agent->SetEnabled(true);
   }
+  if (walkBehaviour* walk = walkBehaviour::Instance(); walk && resumeTo) {
+    walk->follwObject = resumeTo;
+    resumeTo = {};
+  }
   CancelCall(&DeadEnd::ResetBlend);
   CallLater(&DeadEnd::ResetBlend, kBlendDelay);
   Time::scale = 0.0f;
@@ -173,7 +178,9 @@ void DeadEnd::ResetBlend() {
 }
 
 void DeadEnd::Describe(Type<DeadEnd>& type) {
-  type.Field("links", &DeadEnd::links).Field("RepositionPoint", &DeadEnd::RepositionPoint);
+  type.Field("links", &DeadEnd::links)
+      .Field("RepositionPoint", &DeadEnd::RepositionPoint)
+      .Field("resumeTo", &DeadEnd::resumeTo);
   type.Method("ShowPOpUp", &DeadEnd::ShowPOpUp).Method("ResetBlend", &DeadEnd::ResetBlend);
 }
 

@@ -39,6 +39,8 @@ class DeadEnd : public Component {
  public:
   std::vector<Ref<SceneObject>> links;  // hidden when the dead end is met
   Ref<SceneObject> RepositionPoint;     // where the walker is put back
+  // Where the walk was heading before a branch sent it here; it heads there again once put back.
+  Ref<SceneObject> resumeTo;
 
   static void Describe(Type<DeadEnd>& type);
 

@@ -127,6 +127,15 @@ void walkBehaviour::Jump() {
 
 void walkBehaviour::UpdateDogMovement() {
   speed += Time::deltaTime;
+  // The dog rides the walker; a selection made meanwhile (a call, a card) must not have it walk
+  // off on its own agent and fall behind.
+  GameManager* hub = GameManager::Instance();
+  if (hub && hub->SelectedDog && hub->SelectedDog->navMeshAgent &&
+      hub->SelectedDog->navMeshAgent->Enabled() && DogParent &&
+      hub->SelectedDog->Object().Parent() == DogParent.Get()) {
+    hub->SelectedDog->navMeshAgent->SetEnabled(false);
+    hub->SelectedDog->Object().transform.localPosition = Vec3(0.0f);
+  }
   if (!_dOG || !follwObject) return;
   _dOG->Resume();
   _dOG->SetDestination(follwObject->transform.Position());

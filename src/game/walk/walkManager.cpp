@@ -4,11 +4,13 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/FreeLook.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiAnimation.h"
 #include "game/core/GameManager.h"
 #include "game/core/ItemFoundDetail.h"
 #include "game/core/LoadingScreen.h"
@@ -16,8 +18,10 @@
 #include "game/core/UIManager.h"
 #include "game/dogs/CharacterSpawner.h"
 #include "game/dogs/DogBehaviour.h"
+#include "game/tutorial/CallManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/walk/CloseUpCover.h"
+#include "game/walk/PositionBehaviour.h"
 #include "game/walk/rescueBehaviour.h"
 #include "game/walk/walkBehaviour.h"
 
@@ -30,6 +34,7 @@ const Vec3 kNeckOffset{0.0f, 0.02f, 0.02f};        // the collar ring, just off 
 constexpr float kGrowth = 0.15f;  // each drumstick makes the walker this much bigger
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kCloseUpReach = 60.0f;  // metres the stray's close-up sees
+constexpr float kFullDirt = 0.9f;       // the dirt curve's input for a dog left unwashed
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -57,6 +62,26 @@ void CloseUp(const Ref<SceneObject>& view) {
   if (auto* camera = view->Get<Camera>()) camera->farClipPlane = kCloseUpReach;
 }
 
+// A stray has lived rough: the dirt overlay over its coat (the body's second material) shows as
+// strongly as on the dirtiest dog at home; the overlay is one flat colour, so in full it would
+// hide the coat altogether.
+void ShowFullyDirty(SceneObject& stray, const MaterialPtr& overlay) {
+  auto* skin = stray.GetInChildren<SkinnedMeshRenderer>(true);
+  if (!skin || skin->materials.empty()) return;
+  if (skin->materials.size() < 2) {
+    if (!overlay) return;
+    std::vector<MaterialPtr> list = skin->materials;
+    list.push_back(std::make_shared<Material>(*overlay));
+    skin->materials = list;
+  }
+  GameManager* hub = GameManager::Instance();
+  const float alpha = hub ? hub->dirtCurv.Evaluate(kFullDirt) : 1.0f;
+  if (Material* dirt = skin->OwnMaterial(1)) {
+    const Vec4 c = dirt->GetColor("_Color");
+    dirt->SetColor("_Color", {c.r, c.g, c.b, alpha});
+  }
+}
+
 }  // namespace
 
 void walkManager::StartWalk() {
@@ -73,6 +98,7 @@ void walkManager::StartWalk() {
     ui->LoadingBar->Show();
     if (auto* curtain = ui->LoadingBar->Get<LoadingScreen>()) curtain->ShowLoadingToWalk();
   }
+  PositionBehaviour::onetimeEnter = false;
   CallLater(&walkManager::WalkNow, kSwitchDelay);
 }
 
@@ -83,6 +109,7 @@ void walkManager::SkipWalk() {
   if (ui && ui->LoadingBar) {
     if (auto* curtain = ui->LoadingBar->Get<LoadingScreen>()) curtain->ShowLoadingToWalk();
   }
+  PositionBehaviour::onetimeEnter = false;
   CallLater(&walkManager::WalkNow, kSwitchDelay);
 }
 
@@ -126,6 +153,9 @@ void walkManager::WalkNow() {
 
 void walkManager::OnEnable() {
   GameManager* hub = GameManager::Instance();
+  if (CallManager* calls = CallManager::Instance(); calls && calls->_PhoneRing) {
+    calls->_PhoneRing->Object().Hide();
+  }
   SetShown(AlternateCheckPoint, false);
   SetShown(AlternateCheckPoint2, false);
   if (hub && hub->SelectedDog) {
@@ -195,8 +225,10 @@ void walkManager::DisplayDogToRescue() {
     watch->DogSprite = dog->DogSprite;
     if (!watch->MycAM) watch->MycAM = dog->dogOnlyCam;
     CloseUp(watch->MycAM);
-    // Not a home dog yet: its needs and wandering stay still while it waits on the trail.
+    // Not a home dog yet: its needs, saves and wandering stay still while it waits on the trail.
     dog->SetEnabled(false);
+    dog->CancelAllCalls();
+    ShowFullyDirty(*stray, dog->DirtyMat);
   }
   watch->detectionRadius = strayDetectionRadius;
   watch->SetEnabled(true);

@@ -11,7 +11,13 @@
 
 namespace kw {
 
-void WashingHandController::Awake() { initialPosition = Object().transform.Position(); }
+void WashingHandController::Awake() {
+  initialPosition = Object().transform.Position();
+  min_X_MousePos = 350.0f;
+  max_X_MousePos = 270.0f;
+  min_Y_MousePos = 200.0f;
+  max_Y_MousePos = 180.0f;
+}
 
 void WashingHandController::OnEnable() {
   SubscribeCleaningProcessEvents();

@@ -51,6 +51,11 @@ class WashingHandController : public Component {
   Ref<MaskCamera> maskCamera;
   ColliderHit hitInfo;
   Vec3 initialPosition{0.0f};
+  // Pointer bounds the hand is given when it is made; nothing reads them.
+  float min_X_MousePos = 0.0f;
+  float max_X_MousePos = 0.0f;
+  float min_Y_MousePos = 0.0f;
+  float max_Y_MousePos = 0.0f;
   bool isDragging = false;
   Vec3 pos{0.0f};
   bool startCleaning = false;

@@ -62,6 +62,7 @@ void GlRenderer::SetMaterial(const gl::Program& p, const Material& m, const Pass
   glUniform1f(p.maskUv1, m.GetFloat("_MaskUv1", 0.0f));
   glUniform4fv(p.color, 1, glm::value_ptr(m.GetColor("_Color")));
   glUniform1f(p.useMask, mask ? 1.0f : 0.0f);
+  glUniform1f(p.hasMainTex, main ? 1.0f : 0.0f);
   glUniform4fv(p.dirtColor, 1,
                glm::value_ptr(m.GetColor("_DirtColor", Vec4(0.5f, 0.36f, 0.22f, 1.0f))));
   glUniform1f(p.useDirtTex, dirt ? 1.0f : 0.0f);

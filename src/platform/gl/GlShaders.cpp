@@ -75,6 +75,7 @@ in vec4 vShadowPos;
 
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
+uniform float uHasMainTex;
 uniform sampler2D uMaskTex;
 uniform sampler2D uDirtTex;
 uniform float uUseMask;
@@ -133,7 +134,9 @@ vec3 Shoulder(vec3 c) {
 }
 
 void main() {
-  vec4 albedo = uColor * vColor * texture(uMainTex, vUv);
+  vec4 albedo = uColor * vColor;
+  // Most of the scenery is painted in vertex colours: no picture to sample.
+  if (uHasMainTex > 0.5) albedo *= texture(uMainTex, vUv);
   if (uUseMask > 0.5) {
     // The mask's alpha is how clean the coat is there: 0 shows the dirt, 1 the clean coat.
     float clean = texture(uMaskTex, vMaskUv).a;
@@ -170,7 +173,13 @@ void main() {
     vec3 light = sky + uSunColor * diffuse * shade;
     colour = albedo.rgb * light;
     vec3 h = normalize(l + v);
-    float highlight = pow(max(dot(n, h), 0.0), mix(12.0, 80.0, uGloss)) * uGloss * sun;
+    float nh = max(dot(n, h), 0.0), power = mix(12.0, 80.0, uGloss);
+#ifdef LOW_QUALITY
+    // A rational stand-in for the power curve (nearly the same lobe): pow is dear per pixel.
+    float highlight = nh / (power - power * nh + nh) * uGloss * sun;
+#else
+    float highlight = pow(nh, power) * uGloss * sun;
+#endif
     colour += uSunColor * highlight * 0.6;
     float edge = 1.0 - max(dot(n, v), 0.0);
     float rim = edge * edge * edge * uRim;
@@ -247,11 +256,13 @@ uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
   vec3 d = normalize(vDir);
-  vec3 c = d.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(d.y, 0.55))
-                      : mix(uSkyHorizon, uSkyBottom, pow(-d.y, 0.4));
-  // A warm glow around the sun, and its soft disc.
+  // One power for either half: both sides of a choice cost when pixels are shaded in batches.
+  bool up = d.y >= 0.0;
+  vec3 c = mix(uSkyHorizon, up ? uSkyTop : uSkyBottom, pow(abs(d.y), up ? 0.55 : 0.4));
+  // A warm glow around the sun (its 24th power, by squaring), and its soft disc.
   float toSun = max(dot(d, -uSunDir), 0.0);
-  c += uSunColor * (pow(toSun, 24.0) * 0.25 + smoothstep(0.9985, 0.9993, toSun) * 0.6);
+  float s2 = toSun * toSun, s4 = s2 * s2, s8 = s4 * s4;
+  c += uSunColor * (s8 * s8 * s8 * 0.25 + smoothstep(0.9985, 0.9993, toSun) * 0.6);
   fragColor = vec4(c, 1.0);
 }
 )";
@@ -399,6 +410,7 @@ Program BuildProgram(const ProgramVariant& variant, bool lowQuality) {
   p.sunColor = at("uSunColor"), p.sky = at("uSky"), p.ground = at("uGround");
   p.rimColor = at("uRimColor"), p.cameraPos = at("uCameraPos"), p.hazeColor = at("uHazeColor");
   p.haze = at("uHaze"), p.shadowMap = at("uShadowMap"), p.shadowOn = at("uShadowOn");
+  p.hasMainTex = at("uHasMainTex");
   p.shadowStrength = at("uShadowStrength"), p.shadowRadius = at("uShadowRadius");
   p.normalBias = at("uNormalBias"), p.hazeOn = at("uHazeOn");
   p.inverseViewProj = at("uInverseViewProj"), p.skyTop = at("uSkyTop");

@@ -49,6 +49,7 @@ struct Program {
   GLint useDirtTex = -1, lit = -1, gloss = -1, rim = -1, cutoff = -1, softDot = -1;
   GLint sunDir = -1, sunColor = -1, sky = -1, ground = -1, rimColor = -1, cameraPos = -1;
   GLint hazeColor = -1, haze = -1, shadowMap = -1, shadowOn = -1, shadowStrength = -1;
+  GLint hasMainTex = -1;
   GLint shadowRadius = -1, normalBias = -1, hazeOn = -1;
   GLint inverseViewProj = -1, skyTop = -1, skyHorizon = -1, skyBottom = -1;
   GLint screen = -1, alphaClip = -1, depth = -1;

@@ -212,6 +212,30 @@ TEST_F(DogsTest, APressOnADogInTheGardenSelectsIt) {
   EventSystem::SetWorldPicker(nullptr);
 }
 
+// The home petting follows any finger on the world, but not one pressing a control.
+TEST_F(DogsTest, AFingerOnAControlPetsNothing) {
+  MakeHub();
+  DogBehaviour& rex = MakeDog("Rex", 0);
+  game->SelectedDog = rex;
+  pettingModule& petting = rex.Object().Add<pettingModule>();
+  SceneObject& canvas = S().Create("Hud");
+  canvas.Add<Canvas>();
+  SceneObject& back = S().Create("Back", &canvas);
+  back.Add<RectTransform>().Pin({0, 0}, {0, 0}, {300, 300});
+  back.Add<UiImage>();
+  Input::FingerDown(0, {100, 100});  // on the way back
+  Frames(2);
+  EXPECT_FALSE(petting.isBeingPetted);
+  Input::FingerUp(0, {100, 100});
+  Frames(1);
+  Input::FingerDown(0, {800, 400});  // on the garden
+  Frames(2);
+  EXPECT_TRUE(petting.isBeingPetted);
+  Input::FingerUp(0, {800, 400});
+  Frames(2);
+  EXPECT_FALSE(petting.isBeingPetted);
+}
+
 TEST_F(DogsTest, TheHintMarksShowWhatTheSelectedDogNeeds) {
   MakeHub();
   UIManager& ui = hub->Add<UIManager>();

@@ -4,11 +4,14 @@
 #include "../core/CoreFixture.h"
 #include "engine/storage/FileHandler.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/ReferenceManager.h"
 #include "game/tutorial/CallManager.h"
 #include "game/tutorial/SetChild.h"
+#include "game/tutorial/TutorialPin.h"
 
 namespace kw::test {
 namespace {
@@ -181,7 +184,7 @@ TEST_F(TutorialTest, OkayWithNoQuestListedEndsTheGuideAndUnlocksTheHome) {
   EXPECT_TRUE(home.interactable);
 }
 
-TEST_F(TutorialTest, OkayMarksTheFirstQuestCompletedForTheClaim) {
+TEST_F(TutorialTest, OkayMarksTheFirstQuestCompletedAndPutsItOnTop) {
   MakeHub(4);
   Run(0.1f);
   AddNeedQuest("Feed Quest", "Rex");
@@ -189,6 +192,10 @@ TEST_F(TutorialTest, OkayMarksTheFirstQuestCompletedForTheClaim) {
   tutorial->OnPressOkay();
   EXPECT_TRUE(quests->selectedQuests.front()->isCompleted);
   EXPECT_TRUE(tutorial->QuestGuide);
+  // Only the top row answers while the guide runs: the quest to claim stands there, above the
+  // hidden row template.
+  ASSERT_TRUE(quests->selectedQuests.front()->questUi);
+  EXPECT_EQ(quests->selectedQuests.front()->questUi->SiblingIndex(), 0);
 }
 
 TEST_F(TutorialTest, EachSavedStageResumesAtItsStart) {
@@ -227,6 +234,38 @@ TEST_F(TutorialTest, RescuesAdvanceTheStageAndStayOnTheTrailForTheHat) {
   tutorial->DogRescued();
   EXPECT_EQ(Prefs::GetInt("Tutorial_Step", 0), 3);
   EXPECT_FALSE(tutorial->isTutorialEnd);
+}
+
+TEST_F(TutorialTest, APinStandsOnTheFirstTargetInSightAndGivesWayToPanels) {
+  MakeHub(1);
+  auto rect = [&](const char* name) -> RectTransform& {
+    SceneObject& o = S().Create(name);
+    return o.Add<RectTransform>();
+  };
+  RectTransform& walk = rect("Walk");
+  RectTransform& back = rect("Back");
+  SceneObject& popup = S().Create("Popup");
+  popup.Hide();
+  SceneObject& spot = S().Create("Spot");
+  TutorialPin& pin = spot.Add<TutorialPin>();
+  pin.targets = {walk, back};
+  pin.blockers = {popup};
+  TutorialPin& word = S().Create("Word", &spot).Add<TutorialPin>();
+  word.targets = {walk};
+  word.follow = false;
+  word.whileHidden = true;
+  Run(0.05f);
+  EXPECT_EQ(pin.Current(), &walk);
+  EXPECT_FLOAT_EQ(word.Object().Get<CanvasGroup>()->alpha, 0.0f);
+  walk.Object().Hide();
+  Run(0.05f);
+  EXPECT_EQ(pin.Current(), &back);  // the way back to it
+  EXPECT_FLOAT_EQ(word.Object().Get<CanvasGroup>()->alpha, 1.0f);
+  popup.Show();
+  Run(0.05f);
+  EXPECT_EQ(pin.Current(), nullptr);
+  EXPECT_FLOAT_EQ(spot.Get<CanvasGroup>()->alpha, 0.0f);
+  EXPECT_FALSE(spot.Get<CanvasGroup>()->blocksRaycasts);
 }
 
 class HighlighterTest : public TutorialTest {
