@@ -138,6 +138,12 @@ Reply Session::Roam(float seconds, std::uint32_t seed, const std::function<std::
     } else if (roll < 0.74f) {
       Vec2 from = chance(0.5f) && !controls.empty() ? inControl() : screenPoint();
       Vec2 to = screenPoint();
+      if (chance(0.35f)) {
+        // A swipe straight down, as the screens that ask for one expect.
+        from = Vec2(between(0.2f, 0.8f) * static_cast<float>(options_.width),
+                    between(0.6f, 0.9f) * static_cast<float>(options_.height));
+        to = Vec2(from.x + between(-20, 20), from.y - between(150, 350));
+      }
       what << "drag " << from.x << " " << from.y << " to " << to.x << " " << to.y;
       note(what.str());
       Input::FingerDown(0, from);
