@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/storage/FileHandler.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
@@ -354,8 +355,16 @@ void TutorialManager::SendDogToTheHat() {
     walker->Resume();
     walker->SetDestination(spot->transform.Position());
     if (dog.animator) dog.animator->Play("Walk");
+    SetWalkControlShown(false);  // nothing to hold while the dog trots on by itself
     return;
   }
+}
+
+// The leash walk's paw control, hidden on the way to the hat and back for every later walk.
+void TutorialManager::SetWalkControlShown(bool shown) {
+  UIManager* ui = UIManager::Instance();
+  SceneObject* control = ui && ui->walkText ? ui->walkText->Object().Parent() : nullptr;
+  if (control) control->SetActive(shown);
 }
 
 // Any walk: a dug-up bone becomes the toy in the fetch thrower's hand.
@@ -395,6 +404,7 @@ void TutorialManager::Continue(Ref<SceneObject> _object) {
 
 // Stage 3: the found hat is waiting in the wardrobe.
 void TutorialManager::HeightLightFashion() {
+  SetWalkControlShown(true);
   if (!Running()) return;
   SetUnlocked(fOODS, true);
   SetHomeButtons(false);

@@ -120,6 +120,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   static constexpr float kHatTrotSpeed = 3.0f;  // metres a second, the leash walk's fast pace
 
   void SendDogToTheHat();
+  void SetWalkControlShown(bool shown);
   static constexpr float kFirstStartRadius = 3.0f;  // metres: the starter dog stays close
   static constexpr float kHomeRadius = 4.5f;        // after the first call
 
