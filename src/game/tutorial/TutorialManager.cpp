@@ -332,7 +332,8 @@ void TutorialManager::SendDogToTheHat() {
   GameManager* hub = Hub();
   WalkItemManager* items = WalkItemManager::Instance();
   walkManager* walk = walkManager::Instance();
-  walkBehaviour* leash = walkBehaviour::Instance();
+  // Found on the walk's own object: the rescue has hidden it, so no scene search would.
+  walkBehaviour* leash = walk && walk->Walk ? walk->Walk->Get<walkBehaviour>() : nullptr;
   if (!hub || !hub->SelectedDog || !items || !walk || !walk->Dog || !leash) return;
   NavAgent* walker = walk->Dog->Get<NavAgent>();
   if (!walker) return;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "../core/CoreFixture.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/storage/FileHandler.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
@@ -9,9 +11,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/ReferenceManager.h"
+#include "game/dogs/DogBehaviour.h"
 #include "game/tutorial/CallManager.h"
 #include "game/tutorial/SetChild.h"
 #include "game/tutorial/TutorialPin.h"
+#include "game/walk/PickUp.h"
+#include "game/walk/WalkItems.h"
+#include "game/walk/walkBehaviour.h"
+#include "game/walk/walkManager.h"
 
 namespace kw::test {
 namespace {
@@ -234,6 +241,50 @@ TEST_F(TutorialTest, RescuesAdvanceTheStageAndStayOnTheTrailForTheHat) {
   tutorial->DogRescued();
   EXPECT_EQ(Prefs::GetInt("Tutorial_Step", 0), 3);
   EXPECT_FALSE(tutorial->isTutorialEnd);
+}
+
+// The second rescue lets the walked dog off the walker; it gets back on for the way to the hat,
+// with its own body on again so the dig spot feels it.
+TEST_F(TutorialTest, AfterTheSecondRescueTheWalkerTakesTheDogOnToTheHat) {
+  MakeHub(2);
+  SceneObject& root = S().Create("WalkRoot");
+  root.SetActive(false);
+  walkManager& walk = root.Add<walkManager>();
+  walk.Dog = S().Create("Walker", &root);
+  walk.Dog->Add<NavAgent>();
+  SceneObject& leashObject = S().Create("Walk", &root);
+  leashObject.SetActive(false);
+  walkBehaviour& leash = leashObject.Add<walkBehaviour>();
+  walk.Walk = leashObject;
+  leash.DogParent = walk.Dog;
+  SceneObject& items = S().Create("Items", &root);
+  WalkItemManager& spots = items.Add<WalkItemManager>();
+  auto spot = [&](const char* name, PickUpType type, float z) -> SceneObject& {
+    SceneObject& o = S().Create(name, &items);
+    o.transform.SetPosition(Vec3(0.0f, 0.0f, z));
+    o.Add<PickUp>()._pickUpType = type;
+    spots.pickUp.push_back(o);
+    return o;
+  };
+  spot("Bone", PickUpType::Bone, 5.0f);
+  spot("Hat", PickUpType::Shirt, 12.0f);
+  SceneObject& dogObject = S().Create("Corgi");
+  dogObject.SetActive(false);
+  dogObject.transform.SetPosition(Vec3(1.0f, 0.0f, 2.0f));
+  dogObject.Add<BoxCollider>().SetEnabled(false);
+  DogBehaviour& dog = dogObject.Add<DogBehaviour>();
+  dog.navMeshAgent = dogObject.Add<NavAgent>();
+  dogObject.Show();
+  root.Show();
+  game->SelectedDog = dog;
+  Run(0.1f);
+
+  tutorial->DogRescued();
+  EXPECT_EQ(tutorial->step, 3);
+  EXPECT_EQ(dogObject.Parent(), walk.Dog.Get());
+  EXPECT_TRUE(dogObject.Get<BoxCollider>()->Enabled());
+  EXPECT_TRUE(walk.Dog->Get<NavAgent>()->Enabled());
+  EXPECT_FALSE(dog.navMeshAgent->Enabled());
 }
 
 TEST_F(TutorialTest, APinStandsOnTheFirstTargetInSightAndGivesWayToPanels) {
