@@ -77,6 +77,9 @@ void TurnManager::OnTriggerEnter(Collider& other) {
   tookTurn = true;
   if (GameManager* hub = GameManager::Instance()) hub->intrect = true;
   SetShown(Straight, true);
+  // A side path taken before is closed again, so it can be chosen again, either way.
+  SetShown(LeftTurn, true);
+  SetShown(RightTurn, true);
   if (DogBehaviour* dog = SelectedDog(); dog && dog->navMeshAgent) {
     dog->navMeshAgent->SetEnabled(false);
   }
@@ -157,14 +160,20 @@ void DeadEnd::ShowPOpUp() {
   for (const Ref<SceneObject>& link : links) SetShown(link, false);
   DogBehaviour* dog = SelectedDog();
   SceneObject* walker = dog ? dog->Object().Parent() : nullptr;
-  if (walker && RepositionPoint) {
+  walkBehaviour* walk = walkBehaviour::Instance();
+  // On the way home the walker goes back to the home side of the junction, facing home; put past
+  // it, it would meet the junction again and be asked once more.
+  const bool homeward = walk && resumeTo && resumeTo == walk->StartObject;
+  const Ref<SceneObject>& back =
+      homeward && HomeRepositionPoint ? HomeRepositionPoint : RepositionPoint;
+  if (walker && back) {
     NavAgent* agent = walker->Get<NavAgent>();
     if (agent) agent->SetEnabled(false);
-    walker->transform.SetPosition(RepositionPoint->transform.Position());
-    walker->transform.SetEulerAngles(RepositionPoint->transform.EulerAngles());
+    walker->transform.SetPosition(back->transform.Position());
+    walker->transform.SetEulerAngles(back->transform.EulerAngles());
     if (agent) agent->SetEnabled(true);
   }
-  if (walkBehaviour* walk = walkBehaviour::Instance(); walk && resumeTo) {
+  if (walk && resumeTo) {
     walk->follwObject = resumeTo;
     resumeTo = {};
   }
@@ -180,6 +189,7 @@ void DeadEnd::ResetBlend() {
 void DeadEnd::Describe(Type<DeadEnd>& type) {
   type.Field("links", &DeadEnd::links)
       .Field("RepositionPoint", &DeadEnd::RepositionPoint)
+      .Field("HomeRepositionPoint", &DeadEnd::HomeRepositionPoint)
       .Field("resumeTo", &DeadEnd::resumeTo);
   type.Method("ShowPOpUp", &DeadEnd::ShowPOpUp).Method("ResetBlend", &DeadEnd::ResetBlend);
 }
