@@ -74,6 +74,7 @@ void TurnManager::Start() {
 void TurnManager::OnTriggerEnter(Collider& other) {
   if (tookTurn || !other.Object().GetInParent<JumpForward>()) return;
   if (HorizontalLayoutGroup* row = ButtonRow()) row->reverseArrangement = defaultArrangment;
+  PointArrows(defaultArrangment);
   tookTurn = true;
   if (GameManager* hub = GameManager::Instance()) hub->intrect = true;
   SetShown(Straight, true);
@@ -96,6 +97,17 @@ void TurnManager::OnTriggerEnter(Collider& other) {
 void TurnManager::OnTriggerExit(Collider& other) {
   if (other.Object().Get<NavAgent>() || other.Object().GetInParent<JumpForward>()) {
     tookTurn = false;
+  }
+}
+
+// Coming back the other way the row is reversed, and a side path lies on the other hand: its
+// arrow turns half round to point at it.
+void TurnManager::PointArrows(bool reversed) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  for (const Ref<SceneObject>* button : {&ui->LeftTurn, &ui->RightTurn}) {
+    SceneObject* icon = *button ? (*button)->Find("Icon") : nullptr;
+    if (icon) icon->transform.SetLocalEulerAngles(Vec3(0.0f, 0.0f, reversed ? 180.0f : 0.0f));
   }
 }
 

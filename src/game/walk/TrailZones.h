@@ -27,6 +27,7 @@ class TurnManager : public Component {
   void Deactive();
 
  private:
+  void PointArrows(bool reversed);
   static constexpr float kButtonsLinger = 0.4f;
 
   void Start() override;
