@@ -80,6 +80,9 @@ void ShowFullyDirty(SceneObject& stray, const MaterialPtr& overlay) {
     const Vec4 c = dirt->GetColor("_Color");
     dirt->SetColor("_Color", {c.r, c.g, c.b, alpha});
   }
+  // The overlay alone hardly shows on a coat seen from afar: the coat takes the muddy tint of a
+  // home dog as dirty, and keeps it until the dog is bathed. A dog's needs read 0.1 as clean.
+  if (auto* dog = stray.Get<DogBehaviour>()) dog->UpdateTextureTransparance(kFullDirt + 0.1f);
 }
 
 }  // namespace
