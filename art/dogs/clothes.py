@@ -203,6 +203,13 @@ def GlassesMesh(L, info, shape, eye_r):
         centre = cs + fwd * 0.028
         o = Outline(shape, th) * r
         ring = centre + o[:, :1] * eu + o[:, 1:] * ev
+        # A wide frame (the star's points) shrinks until it clears the ears, which swing.
+        ears = EarPoints(info)
+        for _ in range(12):
+            if not len(ears) or np.linalg.norm(ring[:, None] - ears[None], axis=2).min() > 0.04:
+                break
+            o = o * 0.95
+            ring = centre + o[:, :1] * eu + o[:, 1:] * ev
         v, f = Tube(ring, 0.0055)
         verts.append(v)
         faces.append(f + off)
@@ -235,7 +242,7 @@ def GlassesMesh(L, info, shape, eye_r):
                 path[k] = path[k] + field.Grad(L, path[k:k + 1])[0] * (0.006 - d)
         ears = EarPoints(info)
         if len(ears):
-            clear = np.linalg.norm(path[:, None] - ears[None], axis=2).min(1) > 0.02
+            clear = np.linalg.norm(path[:, None] - ears[None], axis=2).min(1) > 0.035
             n = max(3, int(np.argmin(clear)) if not clear.all() else len(path))
             path = path[:n]
             path = np.vstack([path, path[-1] - field.Grad(L, path[-1:])[0] * 0.012])

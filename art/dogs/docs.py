@@ -125,7 +125,9 @@ def main():
       "sunglasses) each have their own shape. Upright ears stand through hemmed holes in the "
       "peaked caps and the bobble hat, and keep still with the head up to 24 mm above the "
       "skull, so they never cut the cap or its hem; on those breeds the party hat sits forward "
-      "on the brow, clear of the ears. Shoe soles stay on the floor.\n")
+      "on the brow, clear of the ears. Hanging ears keep still under the crown and swing from "
+      "below the caps' rim, and the caps round over them. Glasses arms end short of the ears and "
+      "a wide frame shrinks until it clears them. Shoe soles stay on the floor.\n")
     w("## Method\n")
     w("- Body and head are one signed distance field (ellipsoids and tapered capsules joined by "
       "a smooth minimum), meshed by surface nets on a 6 mm grid, decimated symmetrically, then "

@@ -385,7 +385,7 @@ def Jump(bk):
         Land["legs"][k]["d"] = np.array([0, -0.04, 0.0])
     for k in ("lh", "rh"):
         Land["legs"][k]["d"] = np.array([0, 0.03, 0.05])
-    Land["ear"] = 12
+    Land["ear"] = 6
     # Touch-down at frame 15 (0.5 s): the trail plays the clip at 0.71 speed for a 0.71 s flight.
     F0 = Blend([(0, N), (2, Push), (7, Fly), (12, Fly), (15, Land), (25, N)])
 

@@ -43,8 +43,22 @@ void FaceNow(SceneObject& dog, Vec3 to) {
   dog.transform.SetEulerAngles(Vec3(e.x, YawTo(dog, to), e.z));
 }
 
+// The model's mouth socket, where a dog with no mouth point set holds its toy.
+SceneObject* FindMouth(const SceneObject& root) {
+  for (SceneObject* child : root.Children()) {
+    if (child->Destroyed()) continue;
+    if (child->name == "socket_mouth") return child;
+    if (SceneObject* found = FindMouth(*child)) return found;
+  }
+  return nullptr;
+}
+
+// Across the ground only: the toy lies, and the thrower stands, at other heights than the paws.
+float FlatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
 Vec3 ReturnPoint() {
-  walkManager* walk = walkManager::Instance();
+  GameManager* hub = GameManager::Instance();
+  walkManager* walk = hub && hub->walkObject ? hub->walkObject->Get<walkManager>() : nullptr;
   if (walk && walk->DogPoint) return walk->DogPoint->transform.Position();
   DrawCurve* curve = DrawCurve::Instance();
   return curve ? curve->Object().transform.Position() : Vec3(0.0f);
@@ -97,7 +111,7 @@ Routine DogBehaviour::CheckISReachToBall() {
   Vec3 target = _Ball ? _Ball->transform.Position() : Vec3(0.0f);
   if (navMeshAgent && _Ball) navMeshAgent->SetDestination(target);
   while (_Ball &&
-         glm::distance(Object().transform.Position(), _Ball->transform.Position()) > kReach) {
+         FlatDistance(Object().transform.Position(), _Ball->transform.Position()) > kReach) {
     // Follows a toy that still rolls; a new path only when it has moved.
     if (navMeshAgent && glm::distance(target, _Ball->transform.Position()) > kRetarget) {
       target = _Ball->transform.Position();
@@ -112,20 +126,20 @@ Routine DogBehaviour::CheckISReachToBall() {
   co_await Seconds(kPickDelay);
   if (animator) animator->SetTrigger("BallPick");
   co_await Seconds(kMouthDelay);
-  if (_Ball && mouthPos) {
+  SceneObject* mouth = mouthPos ? mouthPos.TryGet() : FindMouth(Object());
+  if (_Ball && mouth) {
     SceneObject& toy = *_Ball;
     if (auto* trail = toy.Get<TrailRenderer>()) trail->SetEnabled(false);
     if (auto* body = toy.Get<Rigidbody>()) {
       body->useGravity = false;
       body->isKinematic = true;
     }
-    toy.SetParent(mouthPos->Parent());
-    toy.transform.SetPosition(mouthPos->transform.Position());
-    toy.transform.SetRotation(mouthPos->transform.Rotation());
+    toy.SetParent(mouth->Parent());
+    toy.transform.SetPosition(mouth->transform.Position());
+    toy.transform.SetRotation(mouth->transform.Rotation());
     const auto* kind = toy.Get<ToyProperties>();
-    toy.transform.localScale = kind && kind->_toyType == toyType::Bone
-                                   ? mouthPos->transform.localScale
-                                   : Vec3(kOtherToyScale);
+    toy.transform.localScale = kind && kind->_toyType == toyType::Bone ? mouth->transform.localScale
+                                                                       : Vec3(kOtherToyScale);
   }
   co_await Seconds(kHoldSeconds);
   const Vec3 home = ReturnPoint();
@@ -151,7 +165,7 @@ Routine DogBehaviour::ReturnToPlayer() {
     navMeshAgent->Resume();
     navMeshAgent->SetDestination(home);
   }
-  while (glm::distance(Object().transform.Position(), home) > kReach) {
+  while (FlatDistance(Object().transform.Position(), home) > kReach) {
     if (navMeshAgent && glm::distance(home, ReturnPoint()) > kRetarget) {
       home = ReturnPoint();
       navMeshAgent->SetDestination(home);
@@ -193,8 +207,7 @@ Routine DogBehaviour::ReturnToPlayer() {
 void DogBehaviour::StepInWhenShort(Vec3 goal) {
   if (!navMeshAgent) return;
   if (navMeshAgent->Enabled()) {
-    const bool complete = navMeshAgent->PathStatus() == NavPathStatus::Complete;
-    if (navMeshAgent->HasPath() && (complete || navMeshAgent->RemainingDistance() > kReach)) return;
+    if (navMeshAgent->HasPath() && navMeshAgent->RemainingDistance() > kReach) return;
     navMeshAgent->SetEnabled(false);
   }
   Transform& t = Object().transform;
