@@ -136,6 +136,7 @@ TEST_F(TrailActivitiesTest, ASpotFirstSeenWithinTheForcedReachIsSkippedNotWaited
 
 TEST_F(TrailActivitiesTest, ADigRunsOnceHoweverOftenTheDogTouchesItsSpot) {
   SceneObject& spot = S().Create("Spot");
+  const Ref<SceneObject> spotRef = spot;  // the spot is freed once it is destroyed
   spot.SetActive(false);
   PickUp& pickUp = spot.Add<PickUp>();
   pickUp._pickUpType = PickUpType::Other;
@@ -148,7 +149,7 @@ TEST_F(TrailActivitiesTest, ADigRunsOnceHoweverOftenTheDogTouchesItsSpot) {
   Hooks::TriggerEnter(pickUp, dogCollider);  // a second touch while digging
   Run(0.8f);
   EXPECT_FALSE(game->digging);
-  EXPECT_TRUE(spot.Destroyed());
+  EXPECT_FALSE(spotRef);
   EXPECT_EQ(Prefs::GetInt("PickUpCount", -1), 0);  // not listed among the encounters
 }
 
