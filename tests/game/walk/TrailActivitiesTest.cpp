@@ -13,6 +13,7 @@
 #include "game/core/UIManager.h"
 #include "game/dogs/DogBehaviour.h"
 #include "game/dogs/DrawCurve.h"
+#include "game/walk/BranchGoal.h"
 #include "game/walk/JumpForward.h"
 #include "game/walk/PickUp.h"
 #include "game/walk/TrailZones.h"
@@ -190,6 +191,52 @@ TEST_F(TrailActivitiesTest, AJunctionAlternatesItsButtonsAndFreesTheWalkAtTheCho
   Hooks::TriggerEnter(turns, dogCollider);
   EXPECT_TRUE(game->intrect);
   EXPECT_NE(layout->reverseArrangement, firstOrder);
+  TurnManager::tookTurn = false;
+}
+
+// A side path already taken on the way out is offered again on the way home, walked to its
+// barrier, and the walker is put back on the side of the junction it was heading for.
+TEST_F(TrailActivitiesTest, ASidePathIsWalkedToItsDeadEndInEitherDirection) {
+  SceneObject& button = S().Create("Right");
+  button.Add<Button>();
+  button.Hide();
+  ui->RightTurn = button;
+  SceneObject& junction = S().Create("Junction");
+  TurnManager& turns = junction.Add<TurnManager>();
+  SceneObject& deadEndObject = S().Create("DeadEnd");
+  DeadEnd& deadEnd = deadEndObject.Add<DeadEnd>();
+  deadEnd.RepositionPoint = S().Create("Back");
+  deadEnd.RepositionPoint->transform.SetPosition(Vec3(0.0f, 0.0f, 20.0f));
+  deadEnd.HomeRepositionPoint = S().Create("BackHome");
+  deadEnd.HomeRepositionPoint->transform.SetPosition(Vec3(0.0f, 0.0f, -20.0f));
+  SceneObject& side = S().Create("Side");
+  BranchGoal& branch = side.Add<BranchGoal>();
+  branch.goal = deadEndObject;
+  branch.deadEnd = deadEnd;
+  turns.RightTurn = side;
+  walker->StartObject = S().Create("Home");
+  SceneObject& farEnd = S().Create("FarEnd");
+  walkerObject->Add<JumpForward>();
+  Run(0.1f);
+  Collider& dogCollider = *dog->Object().Get<Collider>();
+
+  struct Case {
+    SceneObject* heading;
+    Vec3 putBack;
+  };
+  for (Case c : {Case{&farEnd, Vec3(0.0f, 0.0f, 20.0f)},
+                 Case{walker->StartObject.Get(), Vec3(0.0f, 0.0f, -20.0f)}}) {
+    walker->follwObject = *c.heading;
+    Hooks::TriggerEnter(turns, dogCollider);
+    ASSERT_TRUE(side.ActiveSelf()) << c.heading->name;
+    ui->RightTurn->Get<Button>()->Press();
+    EXPECT_EQ(walker->follwObject, Ref<SceneObject>(deadEndObject)) << c.heading->name;
+    Hooks::TriggerExit(turns, dogCollider);
+    deadEnd.ShowPOpUp();
+    Time::scale = 1.0f;
+    EXPECT_EQ(walker->follwObject, Ref<SceneObject>(*c.heading));
+    EXPECT_EQ(walkerObject->transform.Position(), c.putBack) << c.heading->name;
+  }
   TurnManager::tookTurn = false;
 }
 
