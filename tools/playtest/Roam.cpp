@@ -197,11 +197,7 @@ Reply Session::Roam(float seconds, std::uint32_t seed, const std::function<std::
     } else {
       what << "restart";
       note(what.str());
-      engine_->Abandon();
-      expressions_.reset();
-      probes_.clear();
-      engine_.reset();
-      Start();
+      Restart();
       if (ErrorCount() != errorsBefore) why = "the engine reported an error (above)";
       ++restarts;
     }
