@@ -112,8 +112,8 @@ Reply Session::Roam(float seconds, std::uint32_t seed, const std::function<std::
 
     std::string why;
     float roll = between(0, 1);
-    // A screen with nothing to press is swiped more often than tapped.
-    if (controls.empty() && roll < 0.55f) roll = between(0.65f, 0.74f);
+    // A screen with nothing to press is swiped more often, and still tapped (some ask for taps).
+    if (controls.empty() && roll < 0.55f && chance(0.5f)) roll = between(0.65f, 0.74f);
     std::ostringstream what;
     what.precision(0);
     what << std::fixed << "at frame " << engine_->Stats().frame << ": ";
