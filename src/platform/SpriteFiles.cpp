@@ -46,6 +46,14 @@ SpritePtr LoadSprite(std::string_view name) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = std::string(name);
     sprite->texture = std::make_shared<Texture>(LoadImageFile(file), sprite->name);
+    sprite->texture->SetReloadable([file] {
+      try {
+        return LoadImageFile(file);
+      } catch (const ImageFileError& e) {
+        ReportWarning(std::string("sprite file ") + file.string() + ": " + e.what());
+        return Image();
+      }
+    });
     sprite->texture->sampler.wrapU = sprite->texture->sampler.wrapV = TextureWrap::Clamp;
     sprite->pixelsPerUnit = kSpriteDensity;
     const auto slices = ReadSlices(file.parent_path() / "slices.txt");
