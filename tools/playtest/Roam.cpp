@@ -55,7 +55,7 @@ Reply Session::Roam(float seconds, std::uint32_t seed, const std::function<std::
   const int errorsBefore = ErrorCount();
   const int frames = static_cast<int>(std::lround(seconds / kFrame));
   int frame = 0;
-  float idleFor = 0;  // game time with no control to press
+  int lastUsable = 0;  // the last frame that had a control to press
   int taps = 0, drags = 0, holds = 0, texts = 0, suspends = 0, restarts = 0;
   // Runs n frames and checks after each; returns a reason to stop, or nothing.
   auto step = [&](int n) -> std::string {
@@ -91,15 +91,18 @@ Reply Session::Roam(float seconds, std::uint32_t seed, const std::function<std::
       }
       break;
     }
-    if (controls.empty()) {
-      idleFor += 0.5f;
-      if (idleFor >= kStuckSeconds) {
-        std::ostringstream why;
-        why << "nothing to press for " << kStuckSeconds << " s of game time";
-        return fail(why.str());
+    if (!controls.empty()) {
+      lastUsable = frame;
+    } else if (static_cast<float>(frame - lastUsable) * kFrame >= kStuckSeconds) {
+      std::ostringstream why;
+      why << "nothing to press for " << kStuckSeconds << " s of game time; on screen:";
+      for (auto& probe : probes_) {
+        Json texts;
+        if (!probe->Texts(texts)) continue;
+        for (const Json& t : texts) why << " \"" << t["text"].get<std::string>() << "\"";
+        break;
       }
-    } else {
-      idleFor = 0;
+      return fail(why.str());
     }
     auto inControl = [&] {
       const Rect& r =
@@ -135,6 +138,12 @@ Reply Session::Roam(float seconds, std::uint32_t seed, const std::function<std::
     } else if (roll < 0.74f) {
       Vec2 from = chance(0.5f) && !controls.empty() ? inControl() : screenPoint();
       Vec2 to = screenPoint();
+      if (chance(0.35f)) {
+        // A swipe straight down, as the screens that ask for one expect.
+        from = Vec2(between(0.2f, 0.8f) * static_cast<float>(options_.width),
+                    between(0.6f, 0.9f) * static_cast<float>(options_.height));
+        to = Vec2(from.x + between(-20, 20), from.y - between(150, 350));
+      }
       what << "drag " << from.x << " " << from.y << " to " << to.x << " " << to.y;
       note(what.str());
       Input::FingerDown(0, from);
