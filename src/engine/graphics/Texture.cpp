@@ -61,6 +61,17 @@ void Texture::UploadDone() const {
   if (reload_ && !readOnCpu_) image_ = Image();
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<Image()> decode,
+                                           std::string name) {
+  std::shared_ptr<Texture> texture(new Texture());
+  texture->name_ = std::move(name);
+  texture->id_ = NextTextureId();
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->reload_ = std::move(decode);
+  return texture;
+}
+
 void Texture::SetPixels(Image image) {
   reload_ = nullptr;
   width_ = image.Width();

@@ -27,6 +27,10 @@ class Texture {
  public:
   explicit Texture(Image image, std::string name = {});
   static std::shared_ptr<Texture> GpuOnly(int width, int height, std::string name = {});
+  // A picture whose size is known and whose pixels are decoded only when first drawn or read:
+  // most interface sprites wait in hidden panels, and decoding them all would slow the launch.
+  static std::shared_ptr<Texture> Deferred(int width, int height, std::function<Image()> decode,
+                                           std::string name = {});
 
   const std::string& Name() const { return name_; }
   uint64_t Id() const { return id_; }

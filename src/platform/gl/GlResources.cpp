@@ -153,6 +153,7 @@ GLuint Resources::Texture(const kw::Texture& texture, uint64_t frame) {
   gpu.version = texture.Version();
   gpu.mipmapped = mips;
   texture.UploadDone();
+  gpu.onlyCopy = !texture.PixelsHeld();
   return gpu.id;
 }
 
@@ -236,7 +237,7 @@ void Resources::Collect(uint64_t frame) {
     }
   }
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.lastUsed + kUnusedFrames < frame) {
+    if (!it->second.onlyCopy && it->second.lastUsed + kUnusedFrames < frame) {
       glDeleteTextures(1, &it->second.id);
       it = textures_.erase(it);
     } else {
