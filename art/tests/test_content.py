@@ -139,6 +139,24 @@ class ModelsTest(unittest.TestCase):
                      "trail_lakeside", "trail_far", "trail_lake"))
         self.assertLess(trail, 100000)
 
+    def test_trail_scenery_comes_in_pieces_the_renderer_can_cull(self):
+        # One mesh over a whole zone is drawn whenever any of it is in view; pieces no wider than
+        # a stretch of path and its side let the renderer leave out what is behind the camera.
+        for name in ("trail_ground", "trail_lane", "trail_meadow", "trail_wood",
+                     "trail_lakeside", "trail_far"):
+            with self.subTest(model=name):
+                model = glb("trail", name)
+                pieces = 0
+                for node in model.doc["nodes"]:
+                    if "mesh" not in node or node.get("name") == "TrailPath":
+                        continue
+                    pieces += 1
+                    for prim in model.doc["meshes"][node["mesh"]]["primitives"]:
+                        acc = model.doc["accessors"][prim["attributes"]["POSITION"]]
+                        width = max(acc["max"][0] - acc["min"][0], acc["max"][2] - acc["min"][2])
+                        self.assertLess(width, 120.0, node.get("name"))
+                self.assertGreaterEqual(pieces, 8)
+
 
 class SpritesTest(unittest.TestCase):
     @staticmethod

@@ -30,6 +30,11 @@ WAYPOINTS = [(0, -10), (0, 40), (20, 80), (10, 120), (-20, 150), (-30, 190), (-1
              (192, 230), (210, 275), (214, 300)]
 LAKE = (238.0, 212.0, 24.0)
 ZONES = ("Lane", "Meadow", "Wood", "Lakeside")
+# Scenery is cut into pieces the renderer can cull: stretches of path this long, each side apart,
+# and ground tiles this wide.
+CHUNK_LENGTH = 40.0
+FAR_CHUNK_LENGTH = 60.0
+GROUND_TILE = 60.0
 
 
 # ---------------------------------------------------------------- the path
@@ -148,7 +153,49 @@ def ground():
     def c(x, y, z):
         return col(x + cx, y + cy, z)
     g = kit.grid(sx, sy, nx, ny, h, c, loc=(cx, cy, 0), name="TrailGround")
-    return g
+    # The ground is cut into square tiles the renderer can leave out when they are behind the
+    # camera or beyond its far plane; the markers hang under an empty of the same name and frame.
+    root = empty("TrailGround", (cx, cy, 0))
+    kit.bpy.context.view_layer.update()
+    for tile in split_tiles(g, GROUND_TILE):
+        kit.parent_keep(tile, root)
+    return root
+
+
+def split_tiles(obj, size):
+    """Cuts a mesh into square tiles by face centre. The smooth normals are frozen first, so the
+    cut edges shade exactly as they did when the faces were joined."""
+    import bmesh
+    mesh = obj.data
+    mesh.use_auto_smooth = True
+    mesh.calc_normals_split()
+    mesh.normals_split_custom_set([tuple(loop.normal) for loop in mesh.loops])
+    keys = sorted({tile_of(obj, p) for p in mesh.polygons})
+    tiles = []
+    for key in keys:
+        part = obj.copy()
+        part.data = mesh.copy()
+        part.name = part.data.name = f"{obj.name}_{key[0]:02d}_{key[1]:02d}"
+        bpy_link(part)
+        bm = bmesh.new()
+        bm.from_mesh(part.data)
+        bm.faces.ensure_lookup_table()
+        drop = [f for f, p in zip(bm.faces, mesh.polygons) if tile_of(obj, p) != key]
+        bmesh.ops.delete(bm, geom=drop, context="FACES")
+        bm.to_mesh(part.data)
+        bm.free()
+        tiles.append(part)
+    kit.bpy.data.objects.remove(obj)
+    return tiles
+
+
+def tile_of(obj, polygon):
+    x, y = polygon.center.x + obj.location.x, polygon.center.y + obj.location.y
+    return (int((x + 1000) // GROUND_TILE), int((y + 1000) // GROUND_TILE))
+
+
+def bpy_link(obj):
+    kit.bpy.context.scene.collection.objects.link(obj)
 
 
 def ribbon(points, name, width=PATH_HALF_WIDTH, col=PATH_COL):
@@ -418,11 +465,32 @@ def scenery():
     zones["Lakeside"] += lake_parts
     water = cyl(lr + 1.0, 0.1, (lx, ly, -0.45), "#5ec4f0", verts=40,
                 mat=kit.material("Water", alpha=0.82, roughness=0.15), shade=0.0, name="Lake")
-    out = {f"trail_{name.lower()}": [kit.merge_into(parts, f"Scenery{name}")]
+    out = {f"trail_{name.lower()}": [chunked(parts, f"Scenery{name}", CHUNK_LENGTH)]
            for name, parts in zones.items()}
-    out["trail_far"] = [kit.merge_into(far, "FarTrees")]
+    out["trail_far"] = [chunked(far, "FarTrees", FAR_CHUNK_LENGTH)]
     out["trail_lake"] = [water]
     return out
+
+
+def chunked(parts, name, length):
+    """Joins parts into one mesh per stretch of path and side, under an empty called `name`.
+    Each part goes whole to the stretch beside it, so nothing is cut and no normal changes."""
+    kit.bpy.context.view_layer.update()
+    groups = {}
+    for o in parts:
+        corners = [o.matrix_world @ kit.Vector(v) for v in o.bound_box]
+        cx = sum(c.x for c in corners) / 8
+        cy = sum(c.y for c in corners) / 8
+        k = min(range(len(COARSE)), key=lambda j: (COARSE[j][0] - cx) ** 2 +
+                (COARSE[j][1] - cy) ** 2)
+        px, py = COARSE[k]
+        dx, dy = path_dir(k * 3)
+        side = "R" if (cx - px) * dy - (cy - py) * dx > 0 else "L"
+        groups.setdefault((int(k * 6.0 // length), side), []).append(o)
+    root = empty(name)
+    for (stretch, side), group in sorted(groups.items()):
+        kit.parent_keep(kit.merge_into(group, f"{name}_{stretch:02d}{side}"), root)
+    return root
 
 
 def hay_bale(parts, x, y, seed):

@@ -11,6 +11,7 @@
 #include "engine/graphics/RenderSystem.h"
 #include "engine/input/Input.h"
 #include "engine/services/Services.h"
+#include "platform/InputBatch.h"
 #include "platform/Window.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/services/BrowserUrlOpener.h"
@@ -67,7 +68,8 @@ class SdlPlatform : public Platform {
     if (frame.suspended && engine_) engine_->SetPaused(true);
     if (frame.resumed && engine_) engine_->SetPaused(false);
     if (frame.width > 0 && frame.height > 0) App::SetScreenSize(Vec2(frame.width, frame.height));
-    for (const RawInputEvent& e : frame.events) Feed(e);
+    batch_.Add(std::move(frame.events));
+    for (const RawInputEvent& e : batch_.TakeFrame()) Feed(e);
     return !frame.quit;
   }
 
@@ -143,6 +145,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<Window> window_;
   Engine* engine_ = nullptr;
   std::map<int64_t, int> fingers_;
+  InputBatch batch_;
   double lastPresent_ = 0.0;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/core/App.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
 #include "playtest/Session.h"
@@ -85,6 +86,15 @@ TEST_F(PlaytestTest, PreferencesOutliveARestartButNotTheGame) {
   EXPECT_EQ(Run("get Pad.elapsed").value, 0);  // a fresh game
 }
 
+TEST_F(PlaytestTest, SizeStartsTheGameAgainOnAnotherScreen) {
+  EXPECT_TRUE(Run("pref Tutorial_Step 3").ok);
+  EXPECT_TRUE(Run("wait 1").ok);
+  EXPECT_TRUE(Run("size 2048x1536").ok);
+  EXPECT_EQ(App::ScreenSize(), Vec2(2048, 1536));
+  EXPECT_EQ(Run("pref Tutorial_Step").value, 3);
+  EXPECT_EQ(Run("get Pad.elapsed").value, 0);
+}
+
 TEST_F(PlaytestTest, SuspendedGamesRunNoFrames) {
   EXPECT_TRUE(Run("suspend").ok);
   EXPECT_TRUE(Run("wait 1").ok);
@@ -107,6 +117,7 @@ TEST_F(PlaytestTest, FailuresSayWhy) {
                       "cannot aim at \"Play\": nothing on screen knows it in "
                       "this build"},
                  Case{"texts", "texts is not available in this build"},
+                 Case{"size 0x720", "size wants WxH, not '0x720'"},
                  Case{"key Hyper", "no key named 'Hyper'"}, Case{"dance", "no command 'dance'"}}) {
     playtest::Reply r = Run(c.line);
     EXPECT_FALSE(r.ok) << c.line;

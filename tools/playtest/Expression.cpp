@@ -115,6 +115,7 @@ Place Expressions::Step(const Place& at, const std::string& name) const {
     if (name == "name") return Computed(o->name);
     if (name == "shown") return Computed(o->Shown());
     if (name == "position") return Computed(Position(*o));
+    if (name == "forward") return Computed(Traits<Vec3>::ToJson(o->transform.Forward()));
     if (name == "tag") return Computed(o->tag);
     if (name == "enabled" && at.component) return Computed(at.component->Enabled());
     if (at.component) {
@@ -142,7 +143,7 @@ Place Expressions::Step(const Place& at, const std::string& name) const {
       }
       throw std::runtime_error(o->Path() + " has no " + name);
     }
-    std::vector<std::string> options = {"name", "shown", "position"};
+    std::vector<std::string> options = {"name", "shown", "position", "forward"};
     if (at.component && at.component->Description())
       for (auto& f : at.component->Description()->FieldNames()) options.push_back(f);
     throw std::runtime_error((at.component ? at.component->TypeName() : o->Path()) +

@@ -111,7 +111,9 @@ Reply Session::Roam(float seconds, std::uint32_t seed, const std::function<std::
     };
 
     std::string why;
-    const float roll = between(0, 1);
+    float roll = between(0, 1);
+    // A screen with nothing to press is swiped more often than tapped.
+    if (controls.empty() && roll < 0.55f) roll = between(0.65f, 0.74f);
     std::ostringstream what;
     what.precision(0);
     what << std::fixed << "at frame " << engine_->Stats().frame << ": ";
@@ -138,9 +140,11 @@ Reply Session::Roam(float seconds, std::uint32_t seed, const std::function<std::
     } else if (roll < 0.74f) {
       Vec2 from = chance(0.5f) && !controls.empty() ? inControl() : screenPoint();
       Vec2 to = screenPoint();
-      if (chance(0.35f)) {
+      if (chance(controls.empty() ? 0.8f : 0.35f)) {
         // A swipe straight down, as the screens that ask for one expect.
-        from = Vec2(between(0.2f, 0.8f) * static_cast<float>(options_.width),
+        // With nothing to press, the player reads the screen and swipes over its middle.
+        const float spread = controls.empty() ? 0.1f : 0.3f;
+        from = Vec2(between(0.5f - spread, 0.5f + spread) * static_cast<float>(options_.width),
                     between(0.6f, 0.9f) * static_cast<float>(options_.height));
         to = Vec2(from.x + between(-20, 20), from.y - between(150, 350));
       }
@@ -193,11 +197,7 @@ Reply Session::Roam(float seconds, std::uint32_t seed, const std::function<std::
     } else {
       what << "restart";
       note(what.str());
-      engine_->Abandon();
-      expressions_.reset();
-      probes_.clear();
-      engine_.reset();
-      Start();
+      Restart();
       if (ErrorCount() != errorsBefore) why = "the engine reported an error (above)";
       ++restarts;
     }

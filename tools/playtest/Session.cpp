@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 
@@ -131,6 +132,15 @@ void Session::Start() {
   fingerDown_ = false;
   suspended_ = false;
   engine_->LoadFirstScene(options_.scene);
+}
+
+// Drops the game with no shutdown, as a kill would, and starts it again on the same data folder.
+void Session::Restart() {
+  engine_->Abandon();
+  expressions_.reset();
+  probes_.clear();
+  engine_.reset();
+  Start();
 }
 
 int Session::ErrorsSinceStart() const { return ErrorCount(); }
@@ -341,12 +351,20 @@ Reply Session::Run(const std::string& rawLine) {
       Frame();
       return {true, nullptr, ""};
     }
+    if (command == "size") {
+      // size WxH: the game starts again on the same data folder on a screen of that size, the way
+      // a player moving the save to another device would meet it.
+      int width = 0, height = 0;
+      if (std::sscanf(rest.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+        throw std::runtime_error("size wants WxH, not '" + rest + "'");
+      }
+      options_.width = width;
+      options_.height = height;
+      Restart();
+      return {true, nullptr, ""};
+    }
     if (command == "restart") {
-      engine_->Abandon();
-      expressions_.reset();
-      probes_.clear();
-      engine_.reset();
-      Start();
+      Restart();
       return {true, nullptr, ""};
     }
     if (command == "roam") {
@@ -390,7 +408,18 @@ Reply Session::Run(const std::string& rawLine) {
         bool known = command == "controls" ? p->Controls(out)
                      : command == "texts"  ? p->Texts(out)
                                            : p->Events(out);
-        if (known) return {true, out, ""};
+        if (!known) continue;
+        // `texts fit` fails, naming them, while any visible label overflows its box.
+        if (command == "texts" && rest == "fit") {
+          std::string overflowing;
+          for (const Json& text : out) {
+            if (text.value("fits", true)) continue;
+            overflowing += (overflowing.empty() ? "" : ", ") + text.value("path", std::string()) +
+                           " \"" + text.value("text", std::string()) + "\"";
+          }
+          if (!overflowing.empty()) return {false, out, "labels overflow: " + overflowing};
+        }
+        return {true, out, ""};
       }
       throw std::runtime_error(command + " is not available in this build");
     }

@@ -42,6 +42,7 @@ class Session {
 
  private:
   void Frame();
+  void Restart();
   void RunFor(float seconds);
   Vec2 Aim(const std::string& targetText);
   void FingerTo(Vec2 point, float seconds);

@@ -98,6 +98,8 @@ class DogBehaviour : public Component {
   void DogHungaryStart();
   void DogBoredTime();
   void ApplyDirt();
+  // Shows dirt of 0 (clean) to 1 (filthy) on the coat, with no change to the dog's needs.
+  void UpdateTextureTransparance(float val);
   void DogDirty();
   void ShowHungryQuest();
   void showCleaningQuest();
@@ -184,7 +186,6 @@ class DogBehaviour : public Component {
   bool IsSelected() const;
   void BoredTimeReset();
   void UpdateMaterial();
-  void UpdateTextureTransparance(float val);
   void UpdateDirtEffect();
   void ResetDirtyTime(float x);
   void LoadSavedNeeds();

@@ -170,9 +170,13 @@ void DogBehaviour::UpdateTextureTransparance(float val) {
     Vec4 c = DirtyMat->GetColor("_Color");
     DirtyMat->SetColor("_Color", {c.r, c.g, c.b, alpha});
   }
-  // The body shows the overlay's strength as a muddy tint of its coat.
-  if (skinnedMeshRenderer) {
-    if (Material* body = skinnedMeshRenderer->OwnMaterial(0)) {
+  // The body shows the overlay's strength as a muddy tint of its coat. A stray waiting on the
+  // trail never started, so its model is looked up here.
+  SkinnedMeshRenderer* skin = skinnedMeshRenderer
+                                  ? skinnedMeshRenderer.TryGet()
+                                  : Object().GetInChildren<SkinnedMeshRenderer>(true);
+  if (skin) {
+    if (Material* body = skin->OwnMaterial(0)) {
       body->SetColor("_Color",
                      glm::mix(Vec4(1.0f), kMud, kMudStrength * std::clamp(alpha, 0.0f, 1.0f)));
     }

@@ -126,6 +126,9 @@ void DrawCurve::OnDisable() {
     SetShown(Canvas, false);
     SetShown(backBtn, true);
     SetInteractable(backBtn, true);
+  } else {
+    // The home's back button sits on a canvas of its own, which outlives the play area.
+    SetShown(bACKbTN, false);
   }
   if (DogBehaviour* dog = SelectedDog()) {
     if (dog->navMeshAgent) dog->navMeshAgent->speed = InitialSpeed;

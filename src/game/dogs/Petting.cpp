@@ -209,6 +209,9 @@ void DogCaller::Calling() {
 }
 
 void DogCaller::Update() {
+  // The starter dog's call belongs to the home: on the trail the walker turns the dog, and
+  // turning it toward the home's camera would have it walk sideways.
+  if (GameManager* hub = GameManager::Instance(); hub && hub->Onwalk) return;
   if (isWhistleDetected) {
     Calling();
     return;

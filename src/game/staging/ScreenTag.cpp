@@ -11,7 +11,8 @@ void ScreenTag::LateUpdate() {
   SceneObject* shown = picture.TryGet();
   if (!shown) return;
   Camera* eye = camera.TryGet();
-  const bool visible = target && target->Shown() && eye && eye->IsActiveAndEnabled();
+  bool visible = target && target->Shown() && eye && eye->IsActiveAndEnabled();
+  for (const Ref<SceneObject>& panel : hideWhile) visible = visible && !(panel && panel->Shown());
   const Vec3 screen = visible ? eye->WorldToScreenPoint(target->transform.Position()) : Vec3(0);
   if (!visible || screen.z <= 0.0f) {
     if (shown->ActiveSelf()) shown->Hide();

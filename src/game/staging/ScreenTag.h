@@ -3,6 +3,8 @@
 // the dog's name as the player knows it.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Scene.h"
 
 namespace kw {
@@ -18,13 +20,16 @@ class ScreenTag : public Component {
   Ref<SceneObject> picture;  // the tag itself, on a root canvas
   Ref<Label> label;          // its words
   Ref<DogBehaviour> dog;     // whose name it says
+  // Panels the tag steps aside for: it would float over them, or say the name twice.
+  std::vector<Ref<SceneObject>> hideWhile;
 
   static void Describe(Type<ScreenTag>& type) {
     type.Field("target", &ScreenTag::target)
         .Field("camera", &ScreenTag::camera)
         .Field("picture", &ScreenTag::picture)
         .Field("label", &ScreenTag::label)
-        .Field("dog", &ScreenTag::dog);
+        .Field("dog", &ScreenTag::dog)
+        .Field("hideWhile", &ScreenTag::hideWhile);
   }
 
  private:

@@ -74,9 +74,13 @@ void TurnManager::Start() {
 void TurnManager::OnTriggerEnter(Collider& other) {
   if (tookTurn || !other.Object().GetInParent<JumpForward>()) return;
   if (HorizontalLayoutGroup* row = ButtonRow()) row->reverseArrangement = defaultArrangment;
+  PointArrows(defaultArrangment);
   tookTurn = true;
   if (GameManager* hub = GameManager::Instance()) hub->intrect = true;
   SetShown(Straight, true);
+  // A side path taken before is closed again, so it can be chosen again, either way.
+  SetShown(LeftTurn, true);
+  SetShown(RightTurn, true);
   if (DogBehaviour* dog = SelectedDog(); dog && dog->navMeshAgent) {
     dog->navMeshAgent->SetEnabled(false);
   }
@@ -93,6 +97,17 @@ void TurnManager::OnTriggerEnter(Collider& other) {
 void TurnManager::OnTriggerExit(Collider& other) {
   if (other.Object().Get<NavAgent>() || other.Object().GetInParent<JumpForward>()) {
     tookTurn = false;
+  }
+}
+
+// Coming back the other way the row is reversed, and a side path lies on the other hand: its
+// arrow turns half round to point at it.
+void TurnManager::PointArrows(bool reversed) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  for (const Ref<SceneObject>* button : {&ui->LeftTurn, &ui->RightTurn}) {
+    SceneObject* icon = *button ? (*button)->Find("Icon") : nullptr;
+    if (icon) icon->transform.SetLocalEulerAngles(Vec3(0.0f, 0.0f, reversed ? 180.0f : 0.0f));
   }
 }
 
@@ -157,14 +172,20 @@ void DeadEnd::ShowPOpUp() {
   for (const Ref<SceneObject>& link : links) SetShown(link, false);
   DogBehaviour* dog = SelectedDog();
   SceneObject* walker = dog ? dog->Object().Parent() : nullptr;
-  if (walker && RepositionPoint) {
+  walkBehaviour* walk = walkBehaviour::Instance();
+  // On the way home the walker goes back to the home side of the junction, facing home; put past
+  // it, it would meet the junction again and be asked once more.
+  const bool homeward = walk && resumeTo && resumeTo == walk->StartObject;
+  const Ref<SceneObject>& back =
+      homeward && HomeRepositionPoint ? HomeRepositionPoint : RepositionPoint;
+  if (walker && back) {
     NavAgent* agent = walker->Get<NavAgent>();
     if (agent) agent->SetEnabled(false);
-    walker->transform.SetPosition(RepositionPoint->transform.Position());
-    walker->transform.SetEulerAngles(RepositionPoint->transform.EulerAngles());
+    walker->transform.SetPosition(back->transform.Position());
+    walker->transform.SetEulerAngles(back->transform.EulerAngles());
     if (agent) agent->SetEnabled(true);
   }
-  if (walkBehaviour* walk = walkBehaviour::Instance(); walk && resumeTo) {
+  if (walk && resumeTo) {
     walk->follwObject = resumeTo;
     resumeTo = {};
   }
@@ -180,6 +201,7 @@ void DeadEnd::ResetBlend() {
 void DeadEnd::Describe(Type<DeadEnd>& type) {
   type.Field("links", &DeadEnd::links)
       .Field("RepositionPoint", &DeadEnd::RepositionPoint)
+      .Field("HomeRepositionPoint", &DeadEnd::HomeRepositionPoint)
       .Field("resumeTo", &DeadEnd::resumeTo);
   type.Method("ShowPOpUp", &DeadEnd::ShowPOpUp).Method("ResetBlend", &DeadEnd::ResetBlend);
 }

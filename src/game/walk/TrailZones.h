@@ -27,6 +27,7 @@ class TurnManager : public Component {
   void Deactive();
 
  private:
+  void PointArrows(bool reversed);
   static constexpr float kButtonsLinger = 0.4f;
 
   void Start() override;
@@ -37,8 +38,9 @@ class TurnManager : public Component {
 
 class DeadEnd : public Component {
  public:
-  std::vector<Ref<SceneObject>> links;  // hidden when the dead end is met
-  Ref<SceneObject> RepositionPoint;     // where the walker is put back
+  std::vector<Ref<SceneObject>> links;   // hidden when the dead end is met
+  Ref<SceneObject> RepositionPoint;      // where the walker is put back, past the junction
+  Ref<SceneObject> HomeRepositionPoint;  // where a walker on its way home is put back instead
   // Where the walk was heading before a branch sent it here; it heads there again once put back.
   Ref<SceneObject> resumeTo;
 

@@ -2,6 +2,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/walk/CloseUpCover.h"
 #include "game/walk/HoldControl.h"
+#include "game/walk/HomeCamerasRest.h"
 #include "game/walk/PositionBehaviour.h"
 #include "game/walk/RopeParts.h"
 #include "game/walk/SmoothAgentMovement.h"
@@ -41,6 +42,7 @@ void RegisterWalkTypes(TypeRegistry& registry) {
   registry.Add<TalkManager>("TalkManager");
   registry.Add<UncleJoeAI>("UncleJoeAI");
   registry.Add<CloseUpCover>("CloseUpCover");
+  registry.Add<HomeCamerasRest>("HomeCamerasRest");
 }
 
 }  // namespace kw

@@ -64,22 +64,28 @@ void CloseUp(const Ref<SceneObject>& view) {
 
 // A stray has lived rough: the dirt overlay over its coat (the body's second material) shows as
 // strongly as on the dirtiest dog at home; the overlay is one flat colour, so in full it would
-// hide the coat altogether.
-void ShowFullyDirty(SceneObject& stray, const MaterialPtr& overlay) {
-  auto* skin = stray.GetInChildren<SkinnedMeshRenderer>(true);
+// hide the coat altogether. The stray never started, so its overlay is set up here, once: when it
+// is rescued and wakes it finds its model and overlay and adds no second one.
+void ShowFullyDirty(DogBehaviour& dog) {
+  auto* skin = dog.Object().GetInChildren<SkinnedMeshRenderer>(true);
   if (!skin || skin->materials.empty()) return;
   if (skin->materials.size() < 2) {
-    if (!overlay) return;
+    if (!dog.DirtyMat) return;
     std::vector<MaterialPtr> list = skin->materials;
-    list.push_back(std::make_shared<Material>(*overlay));
+    list.push_back(std::make_shared<Material>(*dog.DirtyMat));
     skin->materials = list;
   }
+  dog.skinnedMeshRenderer = *skin;
   GameManager* hub = GameManager::Instance();
   const float alpha = hub ? hub->dirtCurv.Evaluate(kFullDirt) : 1.0f;
   if (Material* dirt = skin->OwnMaterial(1)) {
     const Vec4 c = dirt->GetColor("_Color");
     dirt->SetColor("_Color", {c.r, c.g, c.b, alpha});
+    dog.DirtyMat = skin->materials[1];
   }
+  // The overlay alone hardly shows on a coat seen from afar: the coat takes the muddy tint of a
+  // home dog as dirty, and keeps it until the dog is bathed. A dog's needs read 0.1 as clean.
+  dog.UpdateTextureTransparance(kFullDirt + 0.1f);
 }
 
 }  // namespace
@@ -228,7 +234,7 @@ void walkManager::DisplayDogToRescue() {
     // Not a home dog yet: its needs, saves and wandering stay still while it waits on the trail.
     dog->SetEnabled(false);
     dog->CancelAllCalls();
-    ShowFullyDirty(*stray, dog->DirtyMat);
+    ShowFullyDirty(*dog);
   }
   watch->detectionRadius = strayDetectionRadius;
   watch->SetEnabled(true);

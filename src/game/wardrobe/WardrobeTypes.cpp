@@ -4,6 +4,7 @@
 #include "game/wardrobe/DogCostume.h"
 #include "game/wardrobe/DogCostumeManager.h"
 #include "game/wardrobe/DogLeashBuyer.h"
+#include "game/wardrobe/ItempProperties.h"
 #include "game/wardrobe/OutfitOnCopy.h"
 #include "game/wardrobe/ShopManager.h"
 
@@ -18,6 +19,7 @@ void RegisterWardrobeTypes(TypeRegistry& registry) {
   registry.Add<ShopManager>("ShopManager");
   registry.Add<SwipeRotation>("SwipeRotation");
   registry.Add<OutfitOnCopy>("OutfitOnCopy");
+  registry.Add<ItempProperties>("ItempProperties");
 }
 
 }  // namespace kw

@@ -13,6 +13,7 @@
 #include "game/core/UIManager.h"
 #include "game/dogs/DogBehaviour.h"
 #include "game/dogs/DrawCurve.h"
+#include "game/walk/BranchGoal.h"
 #include "game/walk/JumpForward.h"
 #include "game/walk/PickUp.h"
 #include "game/walk/TrailZones.h"
@@ -135,6 +136,7 @@ TEST_F(TrailActivitiesTest, ASpotFirstSeenWithinTheForcedReachIsSkippedNotWaited
 
 TEST_F(TrailActivitiesTest, ADigRunsOnceHoweverOftenTheDogTouchesItsSpot) {
   SceneObject& spot = S().Create("Spot");
+  const Ref<SceneObject> spotRef = spot;  // the spot is freed once it is destroyed
   spot.SetActive(false);
   PickUp& pickUp = spot.Add<PickUp>();
   pickUp._pickUpType = PickUpType::Other;
@@ -147,7 +149,7 @@ TEST_F(TrailActivitiesTest, ADigRunsOnceHoweverOftenTheDogTouchesItsSpot) {
   Hooks::TriggerEnter(pickUp, dogCollider);  // a second touch while digging
   Run(0.8f);
   EXPECT_FALSE(game->digging);
-  EXPECT_TRUE(spot.Destroyed());
+  EXPECT_FALSE(spotRef);
   EXPECT_EQ(Prefs::GetInt("PickUpCount", -1), 0);  // not listed among the encounters
 }
 
@@ -190,6 +192,52 @@ TEST_F(TrailActivitiesTest, AJunctionAlternatesItsButtonsAndFreesTheWalkAtTheCho
   Hooks::TriggerEnter(turns, dogCollider);
   EXPECT_TRUE(game->intrect);
   EXPECT_NE(layout->reverseArrangement, firstOrder);
+  TurnManager::tookTurn = false;
+}
+
+// A side path already taken on the way out is offered again on the way home, walked to its
+// barrier, and the walker is put back on the side of the junction it was heading for.
+TEST_F(TrailActivitiesTest, ASidePathIsWalkedToItsDeadEndInEitherDirection) {
+  SceneObject& button = S().Create("Right");
+  button.Add<Button>();
+  button.Hide();
+  ui->RightTurn = button;
+  SceneObject& junction = S().Create("Junction");
+  TurnManager& turns = junction.Add<TurnManager>();
+  SceneObject& deadEndObject = S().Create("DeadEnd");
+  DeadEnd& deadEnd = deadEndObject.Add<DeadEnd>();
+  deadEnd.RepositionPoint = S().Create("Back");
+  deadEnd.RepositionPoint->transform.SetPosition(Vec3(0.0f, 0.0f, 20.0f));
+  deadEnd.HomeRepositionPoint = S().Create("BackHome");
+  deadEnd.HomeRepositionPoint->transform.SetPosition(Vec3(0.0f, 0.0f, -20.0f));
+  SceneObject& side = S().Create("Side");
+  BranchGoal& branch = side.Add<BranchGoal>();
+  branch.goal = deadEndObject;
+  branch.deadEnd = deadEnd;
+  turns.RightTurn = side;
+  walker->StartObject = S().Create("Home");
+  SceneObject& farEnd = S().Create("FarEnd");
+  walkerObject->Add<JumpForward>();
+  Run(0.1f);
+  Collider& dogCollider = *dog->Object().Get<Collider>();
+
+  struct Case {
+    SceneObject* heading;
+    Vec3 putBack;
+  };
+  for (Case c : {Case{&farEnd, Vec3(0.0f, 0.0f, 20.0f)},
+                 Case{walker->StartObject.Get(), Vec3(0.0f, 0.0f, -20.0f)}}) {
+    walker->follwObject = *c.heading;
+    Hooks::TriggerEnter(turns, dogCollider);
+    ASSERT_TRUE(side.ActiveSelf()) << c.heading->name;
+    ui->RightTurn->Get<Button>()->Press();
+    EXPECT_EQ(walker->follwObject, Ref<SceneObject>(deadEndObject)) << c.heading->name;
+    Hooks::TriggerExit(turns, dogCollider);
+    deadEnd.ShowPOpUp();
+    Time::scale = 1.0f;
+    EXPECT_EQ(walker->follwObject, Ref<SceneObject>(*c.heading));
+    EXPECT_EQ(walkerObject->transform.Position(), c.putBack) << c.heading->name;
+  }
   TurnManager::tookTurn = false;
 }
 

@@ -4,8 +4,12 @@
 
 #include "../core/CoreFixture.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavVolumes.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
 #include "game/dogs/CharacterSpawner.h"
+#include "game/dogs/Petting.h"
 #include "game/walk/walkBehaviour.h"
 #include "game/walk/walkManager.h"
 
@@ -180,6 +184,33 @@ TEST_F(LeashWalkTest, TheFarEndTurnsTheWalkBackAndTheStartAsksForHomeOnce) {
   Frames(3);
   EXPECT_TRUE(walker->onetime);
   Time::scale = 1.0f;
+}
+
+// The dog rides the walker with its model's half turn inside it; whatever else on the dog would
+// turn it (the starter dog's call looks for the home's camera), it faces the way it goes.
+TEST_F(LeashWalkTest, AWalkingDogFacesAlongItsVelocity) {
+  SceneObject& ground = S().Create("Ground");
+  ground.transform.localPosition = Vec3(0.0f, -0.5f, 0.0f);
+  ground.Add<NavSurface>();
+  ground.Add<BoxCollider>().size = Vec3(120.0f, 1.0f, 120.0f);
+  NavigationSystem::Current().Rebake();
+  Agent().Warp(walk->Dog->transform.Position());
+  SceneObject& home = S().Create("HomeCamera");
+  home.transform.SetPosition(Vec3(0.0f, 1.0f, -30.0f));
+  tutorial->isTutorialEnd = false;  // the starter dog's call is still waiting
+  tutorial->step = 0;
+  SceneObject& dog = S().Create("Beagle", walk->Dog.Get());
+  dog.Add<DogCaller>().playerTransform = home;
+  game->Onwalk = true;
+  farEnd->transform.SetPosition(walk->Dog->transform.Position() + Vec3(40.0f, 0.0f, 0.0f));
+  walker->walkFewSteps = true;
+  walker->Move(true);
+  Run(2.0f);
+  const Vec3 before = dog.transform.Position();
+  Frames(3);
+  const Vec3 step = dog.transform.Position() - before;
+  ASSERT_GT(glm::length(step), 1e-3f);
+  EXPECT_GT(glm::dot(dog.transform.Forward(), glm::normalize(step)), 0.98f);
 }
 
 }  // namespace
