@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/graphics/ModelAsset.h"
 
 namespace kw {
@@ -305,28 +306,6 @@ class Builder {
     return std::move(asset_);
   }
 
- private:
-  [[noreturn]] void Fail(const std::string& what) const { read_.Fail(what); }
-
-  void BuildTextures() {
-    for (const tinygltf::Texture& t : m_.textures) {
-      if (t.source < 0 || t.source >= static_cast<int>(m_.images.size())) {
-        asset_.textures.push_back(nullptr);
-        continue;
-      }
-      const tinygltf::Image& src = m_.images[t.source];
-      asset_.textures.push_back(std::make_shared<Texture>(Convert(src), src.name));
-      if (t.sampler >= 0 && t.sampler < static_cast<int>(m_.samplers.size())) {
-        const tinygltf::Sampler& s = m_.samplers[t.sampler];
-        SamplerSettings& out = asset_.textures.back()->sampler;
-        out.wrapU = WrapOf(s.wrapS);
-        out.wrapV = WrapOf(s.wrapT);
-        out.filter = s.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST ? TextureFilter::Nearest
-                                                                    : TextureFilter::Linear;
-      }
-    }
-  }
-
   Image Convert(const tinygltf::Image& src) const {
     const int comps = src.component, bytes = src.bits / 8;
     if (src.width <= 0 || src.height <= 0 || comps < 1 || comps > 4 || (bytes != 1 && bytes != 2) ||
@@ -349,6 +328,40 @@ class Builder {
       }
     }
     return image;
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& what) const { read_.Fail(what); }
+
+  void BuildTextures() {
+    for (const tinygltf::Texture& t : m_.textures) {
+      if (t.source < 0 || t.source >= static_cast<int>(m_.images.size())) {
+        asset_.textures.push_back(nullptr);
+        continue;
+      }
+      const tinygltf::Image& src = m_.images[t.source];
+      asset_.textures.push_back(std::make_shared<Texture>(Convert(src), src.name));
+      // Nothing reads a model's pictures on the CPU but a painter now and then: the renderer may
+      // let them go, and they are read from the file again for whoever asks.
+      asset_.textures.back()->SetReloadable([file = source_, index = t.source]() -> Image {
+        try {
+          tinygltf::Model again = Parse(file);
+          if (index >= static_cast<int>(again.images.size())) return Image();
+          return Builder(again, file).Convert(again.images[index]);
+        } catch (const std::exception& e) {
+          ReportWarning("model picture from " + file + " could not be read again: " + e.what());
+          return Image();
+        }
+      });
+      if (t.sampler >= 0 && t.sampler < static_cast<int>(m_.samplers.size())) {
+        const tinygltf::Sampler& s = m_.samplers[t.sampler];
+        SamplerSettings& out = asset_.textures.back()->sampler;
+        out.wrapU = WrapOf(s.wrapS);
+        out.wrapV = WrapOf(s.wrapT);
+        out.filter = s.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST ? TextureFilter::Nearest
+                                                                    : TextureFilter::Linear;
+      }
+    }
   }
 
   void BuildMaterials() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,10 @@ class Texture {
  public:
   explicit Texture(Image image, std::string name = {});
   static std::shared_ptr<Texture> GpuOnly(int width, int height, std::string name = {});
+  // A picture whose size is known and whose pixels are decoded only when first drawn or read:
+  // most interface sprites wait in hidden panels, and decoding them all would slow the launch.
+  static std::shared_ptr<Texture> Deferred(int width, int height, std::function<Image()> decode,
+                                           std::string name = {});
 
   const std::string& Name() const { return name_; }
   uint64_t Id() const { return id_; }
@@ -34,12 +39,23 @@ class Texture {
   bool IsGpuOnly() const { return gpuOnly_; }
 
   // The CPU pixels; empty for a GPU-only texture. Call MarkChanged() after writing to them.
-  Image& Pixels() { return image_; }
-  const Image& Pixels() const { return image_; }
+  // Asking for them keeps them in memory from then on (decoding them again if they were let go).
+  Image& Pixels();
+  const Image& Pixels() const;
   // Replaces the pixels, possibly with another size.
   void SetPixels(Image image);
   void MarkChanged() { ++version_; }
   uint64_t Version() const { return version_; }
+
+  // A picture read from a file can let its CPU copy go once the renderer holds it, and decode it
+  // again from `reload` should anyone read or paint it later: most interface sprites are only
+  // ever drawn, and keeping both copies doubles what they cost.
+  void SetReloadable(std::function<Image()> reload);
+  // For the renderer: the pixels to upload, decoded again if they were let go.
+  const Image& PixelsToUpload() const;
+  // For the renderer, after an upload: lets the CPU copy go if nobody has asked for it.
+  void UploadDone() const;
+  bool PixelsHeld() const { return !image_.Empty(); }
 
   SamplerSettings sampler;
 
@@ -52,7 +68,9 @@ class Texture {
   int height_ = 0;
   bool gpuOnly_ = false;
   uint64_t version_ = 1;
-  Image image_;
+  mutable Image image_;
+  std::function<Image()> reload_;
+  mutable bool readOnCpu_ = false;  // someone read or painted the pixels: they stay
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

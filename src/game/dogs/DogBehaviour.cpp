@@ -51,7 +51,7 @@ void DogBehaviour::Start() {
   DogBoredTime();
   const bool aboutToEat = !ASKfoodDogName.empty() && ASKfoodDogName == DoguserName;
   if (!aboutToEat) StartIdle(RandomBehaviorLoop(0, 0, false));
-  CallLater(&DogBehaviour::SaveDataOverTime, kFirstSaveSeconds);
+  CallLater(&DogBehaviour::SaveDataOverTime, kFirstSaveSeconds + NextSaveTurn());
   CallLater(&DogBehaviour::CheckForNamePopUp, kNameCheckSeconds);
   CallLater(&DogBehaviour::GoFoFood, kFoodRoadSeconds);
 }

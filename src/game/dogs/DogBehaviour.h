@@ -61,6 +61,7 @@ class DogBehaviour : public Component {
   Ref<SceneObject> mouthPos;
   bool ignoreEnable = false;
   bool isSaving = false;
+  std::optional<DogDataToSave> lastSaved;  // what the dog's file holds, to skip rewriting it
   float MaxDirtPoints = 1000.0f;
   bool startMethodCanRun = false;
   float bortime = 0.0f;
@@ -160,6 +161,9 @@ class DogBehaviour : public Component {
   static constexpr float kQuestDelay = 0.1f;  // seconds from a need's end to its quest
   static constexpr float kFirstSaveSeconds = 10.0f;
   static constexpr float kSaveEverySeconds = 3.0f;
+  // Dogs made together take turns at saving, each in its own frame, so a home full of dogs never
+  // writes all their files at once.
+  static constexpr int kSaveTurns = 10;
   static constexpr float kNameCheckSeconds = 1.0f;
   static constexpr float kFoodRoadSeconds = 0.3f;
   static constexpr float kMarkBelow = 10.0f;  // a need under this shows its hint mark
@@ -186,6 +190,7 @@ class DogBehaviour : public Component {
   void ResetDirtyTime(float x);
   void LoadSavedNeeds();
   DogDataToSave Record() const;
+  static float NextSaveTurn();
   std::string FileName() const;
   Routine QuestRoutine(int need);
   void OfferQuest(int need);

@@ -14,6 +14,8 @@ struct DogDataToSave {
   bool isjustUnlock = false;
   std::string nameOfDog;
 
+  bool operator==(const DogDataToSave&) const = default;
+
   static void Describe(Type<DogDataToSave>& type) {
     type.Field("hungerTime", &DogDataToSave::hungerTime)
         .Field("DirtTime", &DogDataToSave::DirtTime)

@@ -337,14 +337,29 @@ void DogBehaviour::ResetMaterial() {
 
 void DogBehaviour::SaveData() {
   isSaving = true;
-  FileHandler::SaveToJSON(Record(), FileName());
+  lastSaved = Record();
+  FileHandler::SaveToJSON(*lastSaved, FileName());
   isSaving = false;
 }
 
+// The regular save writes the file only when the needs or the name moved since the last write:
+// the write replaces the file whole and waits for the disk, which is too slow to do for nothing.
 void DogBehaviour::SaveDataOverTime() {
   CancelCall(&DogBehaviour::SaveDataOverTime);
-  if (!isSaving) FileHandler::SaveToJSON(Record(), FileName());
+  if (!isSaving) {
+    DogDataToSave record = Record();
+    if (record != lastSaved) {
+      FileHandler::SaveToJSON(record, FileName());
+      lastSaved = std::move(record);
+    }
+  }
   CallLater(&DogBehaviour::SaveDataOverTime, kSaveEverySeconds);
+}
+
+float DogBehaviour::NextSaveTurn() {
+  static int turn = 0;
+  turn = (turn + 1) % kSaveTurns;
+  return kSaveEverySeconds * static_cast<float>(turn) / kSaveTurns;
 }
 
 }  // namespace kw

@@ -116,11 +116,15 @@ GLuint Resources::Texture(const kw::Texture& texture, uint64_t frame) {
     target->lastUsed = frame;
     return target->texture;
   }
-  const Image& image = texture.Pixels();
+  if (auto found = textures_.find(texture.Id());
+      found != textures_.end() && found->second.id && found->second.version == texture.Version()) {
+    found->second.lastUsed = frame;
+    return found->second.id;
+  }
+  const Image& image = texture.PixelsToUpload();
   if (image.Empty()) return white_;
   GpuTexture& gpu = textures_[texture.Id()];
   gpu.lastUsed = frame;
-  if (gpu.id && gpu.version == texture.Version()) return gpu.id;
 
   const SamplerSettings& s = texture.sampler;
   if (!gpu.id) glGenTextures(1, &gpu.id);
@@ -148,6 +152,8 @@ GLuint Resources::Texture(const kw::Texture& texture, uint64_t frame) {
   gpu.height = image.Height();
   gpu.version = texture.Version();
   gpu.mipmapped = mips;
+  texture.UploadDone();
+  gpu.onlyCopy = !texture.PixelsHeld();
   return gpu.id;
 }
 
@@ -231,7 +237,7 @@ void Resources::Collect(uint64_t frame) {
     }
   }
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.lastUsed + kUnusedFrames < frame) {
+    if (!it->second.onlyCopy && it->second.lastUsed + kUnusedFrames < frame) {
       glDeleteTextures(1, &it->second.id);
       it = textures_.erase(it);
     } else {

@@ -28,6 +28,9 @@ struct GpuTexture {
   uint64_t version = 0;
   uint64_t lastUsed = 0;
   bool mipmapped = false;
+  // The texture let its CPU copy go after the upload: this is the only copy, kept while the game
+  // runs (the libraries that own such pictures keep them too) rather than decoded again.
+  bool onlyCopy = false;
 };
 
 // A place to draw: a multisampled colour and depth-stencil pair resolved into a texture that can

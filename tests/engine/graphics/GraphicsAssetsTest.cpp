@@ -34,6 +34,39 @@ Mesh Quad() {
   return mesh;
 }
 
+// A picture from a file lets its CPU copy go after the upload and decodes it again for whoever
+// reads it; one that was read, painted or replaced keeps its pixels.
+TEST(Texture, AReloadablePictureLetsItsPixelsGoOnlyWhileNobodyReadsThem) {
+  int decodes = 0;
+  auto decode = [&decodes] {
+    ++decodes;
+    return Image(4, 2, Rgba8{10, 20, 30, 255});
+  };
+  Texture texture(decode(), "sprite");
+  texture.SetReloadable(decode);
+  texture.UploadDone();
+  EXPECT_FALSE(texture.PixelsHeld());
+  EXPECT_EQ(texture.Width(), 4);
+  EXPECT_EQ(texture.PixelsToUpload().Width(), 4);  // an evicted upload decodes again
+  texture.UploadDone();
+  EXPECT_FALSE(texture.PixelsHeld());
+  EXPECT_EQ(texture.Pixels().At(3, 1).g, 20);
+  texture.UploadDone();
+  EXPECT_TRUE(texture.PixelsHeld());  // read on the CPU: kept from now on
+  EXPECT_EQ(decodes, 3);
+
+  Texture painted(decode(), "painted");
+  painted.SetReloadable(decode);
+  painted.SetPixels(Image(4, 2, Rgba8{1, 1, 1, 255}));
+  painted.UploadDone();
+  EXPECT_TRUE(painted.PixelsHeld());
+
+  Texture resized(decode(), "resized");
+  resized.SetReloadable([] { return Image(8, 8); });  // the file changed under the game
+  resized.UploadDone();
+  EXPECT_TRUE(resized.Pixels().Empty());
+}
+
 TEST(Mesh, NormalsFollowOurWindingAndValidateCatchesFaults) {
   Mesh mesh = Quad();
   mesh.RecalculateNormals();

@@ -114,6 +114,24 @@ TEST_F(DogsTest, ANameSurvivesSavingLetterForLetter) {
   EXPECT_EQ(again.DoguserName, "Bébé <b>ü</b> 🐶");
 }
 
+TEST_F(DogsTest, DogsMadeTogetherSaveInTurnsNotAllInOneFrame) {
+  MakeHub();
+  for (int id = 1; id <= 10; ++id) MakeDog("Pug", id);
+  auto saved = [] {
+    int count = 0;
+    for (int id = 1; id <= 10; ++id)
+      count += FileHandler::ReadFromJSON<DogDataToSave>("Pug" + std::to_string(id)) ? 1 : 0;
+    return count;
+  };
+  Run(9.9f);
+  EXPECT_EQ(saved(), 0);
+  Run(1.5f);  // half way through the turns
+  EXPECT_GT(saved(), 0);
+  EXPECT_LT(saved(), 10);
+  Run(1.8f);
+  EXPECT_EQ(saved(), 10);
+}
+
 TEST_F(DogsTest, AnUnknownDogInTheRosterIsSkippedAndKeptInItsFile) {
   WriteDogTemplate("Beagle", 1);
   WriteDogTemplate("Corgi", 2);
