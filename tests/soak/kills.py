@@ -23,8 +23,13 @@ def held(folder):
     """What a player would miss if it went: dogs, things bought or owned, and progress."""
     have = set()
     problems = []
-    for path in sorted(folder.rglob("*.json")):
-        if path.name.endswith(".last-good.json"):
+    paths = sorted(folder.rglob("*.json"))
+    # A kill between the two renames of a preferences write leaves only the last good copy,
+    # which is what the game reads then.
+    if not (folder / "prefs.json").exists():
+        paths = [folder / "prefs.last-good.json" if p.name == "prefs.last-good.json" else p for p in paths]
+    for path in paths:
+        if path.name.endswith(".last-good.json") and (folder / "prefs.json").exists():
             continue
         try:
             data = json.loads(path.read_text(encoding="utf-8"))
@@ -32,7 +37,7 @@ def held(folder):
             problems.append(f"{path.relative_to(folder)} does not read: {e}")
             continue
         name = path.stem
-        if path.name == "prefs.json":
+        if path.name in ("prefs.json", "prefs.last-good.json"):
             have.add(("stage at least", data.get("Tutorial_Step", 0)))
             have.add(("level at least", data.get("PlayerLevel", 1)))
             continue

@@ -129,14 +129,19 @@ Reply Session::Roam(float seconds, std::uint32_t seed, const std::function<std::
       ++taps;
     } else if (roll < 0.65f) {
       Vec2 p = screenPoint();
+      // With nothing to press, some screens ask for fast taps: a burst of them, as a child would.
+      const int burst = controls.empty() && chance(0.4f) ? static_cast<int>(between(10, 30)) : 1;
       what << "tap " << p.x << " " << p.y << " (anywhere)";
+      if (burst > 1) what << " " << burst << " times, fast";
       note(what.str());
-      Input::FingerDown(0, p);
-      finger_ = p;
-      why = step(3);
-      Input::FingerUp(0, p);
-      if (why.empty()) why = step(1);
-      ++taps;
+      for (int i = 0; i < burst && why.empty(); ++i) {
+        Input::FingerDown(0, p);
+        finger_ = p;
+        why = step(3);
+        Input::FingerUp(0, p);
+        if (why.empty()) why = step(2);
+        ++taps;
+      }
     } else if (roll < 0.74f) {
       Vec2 from = chance(0.5f) && !controls.empty() ? inControl() : screenPoint();
       Vec2 to = screenPoint();
